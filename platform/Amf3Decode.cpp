@@ -1,0 +1,292 @@
+// The AMF 3 decoder. The input is untrusted (a save file anyone can edit), so the reader is a
+// bounds-checked cursor, every count is compared with the bytes left before anything is
+// reserved, and references copy only values that are already complete.
+#include <bit>
+#include <cstring>
+
+#include "platform/Amf3.h"
+#include "platform/Amf3Markers.h"
+
+namespace mk::amf3 {
+namespace {
+
+struct Traits {
+    std::vector<std::string> sealed;
+    bool dynamic = false;
+};
+
+// A complete complex value that later object references may copy, with its cost in values and
+// string bytes so a copy is charged against the budgets like the original.
+struct ObjectEntry {
+    std::optional<Value> value;  // empty while the value is still being read
+    size_t values = 0;
+    size_t stringBytes = 0;
+};
+
+struct StringEntry {
+    std::string text;
+};
+
+class Reader {
+public:
+    Reader(std::span<const uint8_t> in, const Limits& limits) : in_(in), limits_(limits) {}
+
+    std::optional<DecodeError> error;
+
+    std::optional<Value> value(int depth) {
+        if (depth > limits_.maxDepth) return fail("nesting too deep");
+        if (!charge(1, 0)) return std::nullopt;
+        auto marker = byte();
+        if (!marker) return std::nullopt;
+        switch (*marker) {
+            case kUndefined: return Value();
+            case kNull: return Value::null();
+            case kFalse: return Value::boolean(false);
+            case kTrue: return Value::boolean(true);
+            case kInteger: {
+                auto u = u29();
+                if (!u) return std::nullopt;
+                // Sign-extend the 29-bit value.
+                int32_t i = static_cast<int32_t>(*u << 3) >> 3;
+                return Value::integer(i);
+            }
+            case kDouble: {
+                auto d = doubleBits();
+                if (!d) return std::nullopt;
+                return Value::number(*d);
+            }
+            case kString: {
+                auto s = string();
+                if (!s) return std::nullopt;
+                return Value::string(std::move(*s));
+            }
+            case kArray: return array(depth);
+            case kObject: return object(depth);
+            default: return fail("unsupported type marker");
+        }
+    }
+
+    bool atEnd() const { return pos_ == in_.size(); }
+    size_t pos() const { return pos_; }
+
+private:
+    std::span<const uint8_t> in_;
+    const Limits& limits_;
+    size_t pos_ = 0;
+    size_t values_ = 0;
+    size_t stringBytes_ = 0;
+    size_t tableValues_ = 0;
+    size_t tableBytes_ = 0;
+    std::vector<StringEntry> strings_;
+    std::vector<Traits> traits_;
+    std::vector<ObjectEntry> objects_;
+
+    std::nullopt_t fail(const char* what) {
+        if (!error) error = DecodeError{what, pos_};
+        return std::nullopt;
+    }
+
+    size_t left() const { return in_.size() - pos_; }
+
+    bool charge(size_t values, size_t stringBytes) {
+        if (values > limits_.maxValues - values_) {
+            fail("too many values");
+            return false;
+        }
+        if (stringBytes > limits_.maxStringBytes - stringBytes_) {
+            fail("too much text");
+            return false;
+        }
+        values_ += values;
+        stringBytes_ += stringBytes;
+        return true;
+    }
+
+    std::optional<uint8_t> byte() {
+        if (left() < 1) return fail("truncated");
+        return in_[pos_++];
+    }
+
+    std::optional<uint32_t> u29() {
+        uint32_t v = 0;
+        for (int i = 0; i < 3; ++i) {
+            auto b = byte();
+            if (!b) return std::nullopt;
+            v = (v << 7) | (*b & 0x7F);
+            if (!(*b & 0x80)) return v;
+        }
+        auto b = byte();
+        if (!b) return std::nullopt;
+        return (v << 8) | *b;
+    }
+
+    std::optional<double> doubleBits() {
+        if (left() < 8) return fail("truncated");
+        uint64_t bits = 0;
+        for (int i = 0; i < 8; ++i) bits = (bits << 8) | in_[pos_++];
+        return std::bit_cast<double>(bits);
+    }
+
+    std::optional<std::string> string() {
+        auto header = u29();
+        if (!header) return std::nullopt;
+        if (!(*header & 1)) {
+            size_t index = *header >> 1;
+            if (index >= strings_.size()) return fail("string reference out of range");
+            const std::string& s = strings_[index].text;
+            if (!charge(0, s.size())) return std::nullopt;
+            return s;
+        }
+        size_t length = *header >> 1;
+        if (length > left()) return fail("string longer than the input");
+        if (!charge(0, length)) return std::nullopt;
+        std::string s(reinterpret_cast<const char*>(in_.data() + pos_), length);
+        pos_ += length;
+        // The empty string is never entered in the table.
+        if (!s.empty()) strings_.push_back(StringEntry{s});
+        return s;
+    }
+
+    // Reads key/value pairs up to the empty key. A repeated key keeps its first position and its
+    // last value, so the record stays a map.
+    bool dynamicMembers(Value& into, int depth) {
+        for (;;) {
+            auto key = string();
+            if (!key) return false;
+            if (key->empty()) return true;
+            auto v = value(depth + 1);
+            if (!v) return false;
+            into.set(*key, std::move(*v));
+        }
+    }
+
+    // Handles the reference form of an object or array header. Returns true if the header was a
+    // reference (then `out` holds the copy or an error is set).
+    bool reference(uint32_t header, std::optional<Value>& out) {
+        if (header & 1) return false;
+        size_t index = header >> 1;
+        if (index >= objects_.size()) {
+            fail("object reference out of range");
+            return true;
+        }
+        const ObjectEntry& e = objects_[index];
+        if (!e.value) {
+            fail("object reference to an unfinished object");
+            return true;
+        }
+        if (charge(e.values, e.stringBytes)) out = *e.value;
+        return true;
+    }
+
+    size_t beginComplex() {
+        objects_.push_back(ObjectEntry{});
+        return objects_.size() - 1;
+    }
+
+    // Keeping the copy that references read is itself charged, so a deep chain of nested
+    // objects cannot make the table grow faster than the budgets allow.
+    bool finishComplex(size_t index, const Value& v, size_t valuesBefore, size_t bytesBefore) {
+        size_t values = values_ - valuesBefore, bytes = stringBytes_ - bytesBefore;
+        if (values > limits_.maxValues - tableValues_ || bytes > limits_.maxStringBytes - tableBytes_) {
+            fail("too many nested values");
+            return false;
+        }
+        tableValues_ += values;
+        tableBytes_ += bytes;
+        ObjectEntry& e = objects_[index];
+        e.value = v;
+        e.values = values;
+        e.stringBytes = bytes;
+        return true;
+    }
+
+    std::optional<Value> array(int depth) {
+        size_t valuesBefore = values_ - 1, bytesBefore = stringBytes_;
+        auto header = u29();
+        if (!header) return std::nullopt;
+        std::optional<Value> ref;
+        if (reference(*header, ref)) return ref;
+        size_t dense = *header >> 1;
+        // Each element takes at least one byte.
+        if (dense > left()) return fail("array longer than the input");
+        size_t index = beginComplex();
+        Value assoc = Value::object();
+        if (!dynamicMembers(assoc, depth)) return std::nullopt;
+        std::vector<Value> elements;
+        elements.reserve(dense);
+        for (size_t i = 0; i < dense; ++i) {
+            auto v = value(depth + 1);
+            if (!v) return std::nullopt;
+            elements.push_back(std::move(*v));
+        }
+        Value result = Value::array(std::move(elements), std::move(assoc.members()));
+        if (!finishComplex(index, result, valuesBefore, bytesBefore)) return std::nullopt;
+        return result;
+    }
+
+    std::optional<Value> object(int depth) {
+        size_t valuesBefore = values_ - 1, bytesBefore = stringBytes_;
+        auto header = u29();
+        if (!header) return std::nullopt;
+        std::optional<Value> ref;
+        if (reference(*header, ref)) return ref;
+
+        Traits traits;
+        if (!(*header & 2)) {
+            size_t index = *header >> 2;
+            if (index >= traits_.size()) return fail("traits reference out of range");
+            traits = traits_[index];
+        } else {
+            if (*header & 4) return fail("externalizable objects are refused");
+            traits.dynamic = (*header & 8) != 0;
+            size_t sealedCount = *header >> 4;
+            auto className = string();
+            if (!className) return std::nullopt;
+            if (!className->empty()) return fail("typed objects are refused");
+            // Each sealed name takes at least one byte.
+            if (sealedCount > left()) return fail("sealed members longer than the input");
+            traits.sealed.reserve(sealedCount);
+            for (size_t i = 0; i < sealedCount; ++i) {
+                auto name = string();
+                if (!name) return std::nullopt;
+                traits.sealed.push_back(std::move(*name));
+            }
+            traits_.push_back(traits);
+        }
+
+        size_t index = beginComplex();
+        Value result = Value::object();
+        for (const std::string& name : traits.sealed) {
+            auto v = value(depth + 1);
+            if (!v) return std::nullopt;
+            if (!name.empty()) result.set(name, std::move(*v));
+        }
+        if (traits.dynamic && !dynamicMembers(result, depth)) return std::nullopt;
+        if (!finishComplex(index, result, valuesBefore, bytesBefore)) return std::nullopt;
+        return result;
+    }
+};
+
+}  // namespace
+
+DecodeResult decode(std::span<const uint8_t> bytes, const Limits& limits) {
+    DecodeResult result;
+    if (bytes.size() > limits.maxInputBytes) {
+        result.error = DecodeError{"input too large", 0};
+        return result;
+    }
+    Reader reader(bytes, limits);
+    auto v = reader.value(0);
+    if (!v) {
+        result.error = reader.error.value_or(DecodeError{"undecodable", reader.pos()});
+        return result;
+    }
+    if (!reader.atEnd()) {
+        result.error = DecodeError{"bytes after the value", reader.pos()};
+        return result;
+    }
+    result.value = std::move(v);
+    return result;
+}
+
+}  // namespace mk::amf3

@@ -1,0 +1,83 @@
+#pragma once
+// The engine: one thread, one loop. Each tick runs, in order: input events (delivered by the
+// backend before `tick`), platform events (downloads, adverts, lifecycle), delayed calls,
+// tweens, then one timeline step for every playing clip when a frame is due. Time comes from
+// the backend, so the headless backend can run it virtually and exactly.
+#include <deque>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/Scheduler.h"
+#include "platform/Services.h"
+#include "platform/Stage.h"
+
+namespace mk {
+
+class AdService;
+class ConsentService;
+
+struct Services {
+    Clock* clock = nullptr;
+    Random* random = nullptr;
+    Audio* audio = nullptr;
+    Storage* storage = nullptr;
+    LinkOpener* links = nullptr;
+    AdService* ads = nullptr;          // Android only
+    ConsentService* consent = nullptr;  // Android only
+    PlatformInfo platform;
+};
+
+class Engine {
+public:
+    static constexpr double kFrameRate = 30.0;
+    static constexpr double kFrameMs = 1000.0 / kFrameRate;
+
+    explicit Engine(Services services);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // The engine of this process (the one most recently made and still alive).
+    static Engine& current();
+    static bool exists();
+
+    Stage& stage() { return stage_; }
+    Scheduler& scheduler() { return scheduler_; }
+    Services& services() { return services_; }
+    Lifecycle& lifecycle() { return lifecycle_; }
+
+    // Queues a platform event to run in the next tick's platform-event phase.
+    void post(std::function<void()> event);
+    // A poller runs every tick in the platform-event phase (the download loop); it returns
+    // false once it has nothing more to do and is then dropped.
+    void addPoller(std::function<bool()> poller);
+    bool hasPollers() const { return !pollers_.empty(); }
+
+    // Advances the loop by `dtMs` of time; returns the number of timeline frames stepped.
+    int tick(double dtMs);
+    // Steps exactly one frame of time (headless `frames N`).
+    void stepFrame() { tick(kFrameMs); }
+    double timeMs() const { return timeMs_; }
+    uint64_t framesStepped() const { return frames_; }
+
+private:
+    void runPlatformEvents();
+
+    Services services_;
+    Lifecycle lifecycle_;
+    Stage stage_;
+    Scheduler scheduler_;
+    std::deque<std::function<void()>> events_;
+    std::vector<std::function<bool()>> pollers_;
+    double timeMs_ = 0;
+    double frameDebtMs_ = 0;
+    uint64_t frames_ = 0;
+    Engine* previous_ = nullptr;
+};
+
+// Shorthands the game code uses.
+inline Scheduler& scheduler() { return Engine::current().scheduler(); }
+inline Services& services() { return Engine::current().services(); }
+
+}  // namespace mk

@@ -1,0 +1,51 @@
+#pragma once
+// The stage: the root of the display tree and the router of pointer input. One pointer is
+// followed at a time (a second finger is ignored while the first is down); a dragged clip
+// follows the pointer with its press offset and always receives the release.
+#include <functional>
+
+#include "platform/Clip.h"
+
+namespace mk {
+
+class Stage {
+public:
+    Stage();
+    Clip& root() { return *root_; }
+    ClipPtr rootPtr() { return root_; }
+
+    // Pointer input in stage units. `pointerId` tells fingers apart.
+    void pointerDown(Point p, int pointerId = 0);
+    void pointerMove(Point p, int pointerId = 0);
+    void pointerUp(Point p, int pointerId = 0);
+    // The pointer left the window while down, or the touch was cancelled.
+    void pointerCancel();
+    Point pointer() const { return pointer_; }
+
+    // The topmost clip that takes input at `p`, or null.
+    Clip* hitTest(Point p) const;
+    // Whether the hand cursor should show at `p`.
+    bool handCursorAt(Point p) const;
+
+    void startDrag(Clip& clip);
+    void stopDrag();
+    Clip* dragged() const { return dragged_.lock().get(); }
+    bool pointerIsDown() const { return activePointer_ >= 0; }
+
+    // Steps every playing clip on the display one frame (clips created during this step wait
+    // for the next one).
+    void advanceTimelines();
+
+private:
+    Clip* hitTestIn(Clip& c, Point p, bool parentAllowsSelf) const;
+    void bubble(Clip* target, PointerHandler Clip::*which, PointerEvent& ev);
+
+    ClipPtr root_;
+    Point pointer_;
+    int activePointer_ = -1;
+    ClipWeak pressed_;
+    ClipWeak dragged_;
+    Point dragOffset_;
+};
+
+}  // namespace mk
