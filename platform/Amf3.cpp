@@ -3,7 +3,6 @@
 #include "platform/Amf3.h"
 
 #include <bit>
-#include <cstring>
 
 #include "platform/Amf3Markers.h"
 

@@ -2,7 +2,6 @@
 // bounds-checked cursor, every count is compared with the bytes left before anything is
 // reserved, and references copy only values that are already complete.
 #include <bit>
-#include <cstring>
 
 #include "platform/Amf3.h"
 #include "platform/Amf3Markers.h"

@@ -46,14 +46,20 @@ ClipPtr Clip::make(SymbolPtr symbol, std::string name, Clip* parent, const Child
 
 const std::string& Clip::currentLabel() const { return symbol_->frames[current_ - 1].label; }
 
-void Clip::stopAt(int frame) { requestMove(frame, false); }
-void Clip::playFrom(int frame) { requestMove(frame, true); }
+void Clip::stopAt(int frame) {
+    looped_ = false;
+    requestMove(frame, false);
+}
+void Clip::playFrom(int frame) {
+    looped_ = false;
+    requestMove(frame, true);
+}
 
 void Clip::stopAt(const std::string& label) {
-    if (int f = frameOf(label)) requestMove(f, false);
+    if (int f = frameOf(label)) stopAt(f);
 }
 void Clip::playFrom(const std::string& label) {
-    if (int f = frameOf(label)) requestMove(f, true);
+    if (int f = frameOf(label)) playFrom(f);
 }
 
 void Clip::stepForward() {
@@ -112,6 +118,7 @@ bool Clip::advanceTimeline() {
     if (!playing_) return false;
     bool wrapped = current_ >= totalFrames();
     int next = wrapped ? 1 : current_ + 1;
+    if (wrapped) looped_ = true;
     if (next == current_) return wrapped;  // a one-frame clip has nothing to step
     requestMove(next, true);
     return wrapped;

@@ -85,6 +85,9 @@ public:
     // Advances a playing clip one frame, wrapping from the last frame to the first; called by
     // the engine at the timeline rate. Returns true when the step wrapped.
     bool advanceTimeline();
+    // True once a playing clip has wrapped from its last frame since it was last moved by
+    // code: a loop, which nothing waits for.
+    bool hasLooped() const { return looped_; }
 
     // --- tree ---
     const std::string& name() const { return name_; }
@@ -169,6 +172,7 @@ private:
     std::string name_;
     int current_ = 1;
     bool playing_ = false;
+    bool looped_ = false;
     int busy_ = 0;  // > 0 while own scripts run or children are swapped: moves are deferred
     struct Move {
         int frame;

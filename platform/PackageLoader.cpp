@@ -3,9 +3,11 @@
 #include <curl/curl.h>
 
 #include <cctype>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <utility>
 
 #include "platform/Engine.h"
 
@@ -54,6 +56,7 @@ struct PackageLoader::State {
     std::string abortReason;  // why our own write callback stopped the transfer
     char errorBuffer[CURL_ERROR_SIZE] = {};
     uint64_t reportedLoaded = 0, reportedTotal = 0;
+    std::chrono::steady_clock::time_point lastActivity = std::chrono::steady_clock::now();
 
     ~State() { release(); }
 
@@ -83,7 +86,7 @@ struct PackageLoader::State {
         if (!live()) return;
         ended = true;
         release();
-        LoadCallbacks cb = std::move(callbacks);
+        LoadCallbacks cb = std::exchange(callbacks, {});
         if (cb.onComplete) cb.onComplete(std::move(bytes));
     }
 
@@ -91,7 +94,7 @@ struct PackageLoader::State {
         if (!live()) return;
         ended = true;
         release();
-        LoadCallbacks cb = std::move(callbacks);
+        LoadCallbacks cb = std::exchange(callbacks, {});
         if (cb.onError) cb.onError(message);
     }
 
@@ -113,7 +116,18 @@ struct PackageLoader::State {
             return 0;
         }
         self->body.insert(self->body.end(), data, data + length);
+        self->lastActivity = std::chrono::steady_clock::now();
         return length;
+    }
+
+    static size_t onHeader(char*, size_t size, size_t count, void* user) {
+        static_cast<State*>(user)->lastActivity = std::chrono::steady_clock::now();
+        return size * count;
+    }
+
+    bool stalled() const {
+        return limits.stallTimeoutMs > 0 &&
+               std::chrono::steady_clock::now() - lastActivity > std::chrono::milliseconds(limits.stallTimeoutMs);
     }
 
     uint64_t announcedTotal() {
@@ -124,6 +138,8 @@ struct PackageLoader::State {
 
     void finishTransfer(CURLcode result) {
         if (!abortReason.empty()) return fail(abortReason);
+        if (result == CURLE_FILESIZE_EXCEEDED)
+            return fail("download failed: larger than " + std::to_string(limits.maxBytes) + " bytes");
         if (result != CURLE_OK) {
             std::string detail = errorBuffer[0] ? std::string(errorBuffer) : curl_easy_strerror(result);
             return fail("download failed: " + detail);
@@ -158,6 +174,10 @@ struct PackageLoader::State {
                 return false;
             }
         }
+        if (stalled()) {
+            fail("download failed: nothing received for " + std::to_string(limits.stallTimeoutMs) + " ms");
+            return false;
+        }
         return true;
     }
 
@@ -166,6 +186,7 @@ struct PackageLoader::State {
         multi = curl_multi_init();
         easy = curl_easy_init();
         if (!multi || !easy) return false;
+        lastActivity = std::chrono::steady_clock::now();
         curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &State::onWrite);
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
@@ -176,8 +197,8 @@ struct PackageLoader::State {
         curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, limits.maxRedirects > 0 ? 1L : 0L);
         curl_easy_setopt(easy, CURLOPT_MAXREDIRS, limits.maxRedirects);
         curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, limits.connectTimeoutMs);
-        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, limits.stallBytesPerSec);
-        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, limits.stallSec);
+        curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &State::onHeader);
+        curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);
         curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, limits.totalTimeoutMs);
         if (limits.maxBytes)
             curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBytes));

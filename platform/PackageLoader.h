@@ -21,10 +21,10 @@ class Engine;
 
 struct LoadLimits {
     long connectTimeoutMs = 10'000;
-    // A download that moves fewer than `stallBytesPerSec` bytes a second for `stallSec`
-    // seconds is given up (a server that accepts and then says nothing).
-    long stallBytesPerSec = 1;
-    long stallSec = 15;
+    // A download that receives nothing (no header line, no body byte) for this long is given
+    // up: a server that accepts and then says nothing. Timed here rather than with curl's
+    // low-speed limit, which averages over several seconds and so fires late and unevenly.
+    long stallTimeoutMs = 15'000;
     // Ceiling for the whole download, however slowly it trickles; 0 for none.
     long totalTimeoutMs = 300'000;
     uint64_t maxBytes = 32ull << 20;

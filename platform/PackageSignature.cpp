@@ -19,13 +19,14 @@ bool sodiumReady() {
 
 std::vector<uint8_t> signedMessage(int32_t level, int32_t formatVersion, std::span<const uint8_t> package) {
     if (formatVersion < 0) formatVersion = kPackageFormatVersion;
-    std::vector<uint8_t> message;
     const size_t prefixLength = std::strlen(kPackageFormatName) + 1;  // with its terminating 0
-    message.reserve(prefixLength + 8 + package.size());
-    message.insert(message.end(), kPackageFormatName, kPackageFormatName + prefixLength);
+    std::vector<uint8_t> message(prefixLength + 8 + package.size());
+    uint8_t* out = message.data();
+    std::memcpy(out, kPackageFormatName, prefixLength);
+    out += prefixLength;
     for (uint32_t word : {static_cast<uint32_t>(level), static_cast<uint32_t>(formatVersion)})
-        for (int shift = 24; shift >= 0; shift -= 8) message.push_back(static_cast<uint8_t>(word >> shift));
-    message.insert(message.end(), package.begin(), package.end());
+        for (int shift = 24; shift >= 0; shift -= 8) *out++ = static_cast<uint8_t>(word >> shift);
+    if (!package.empty()) std::memcpy(out, package.data(), package.size());
     return message;
 }
 

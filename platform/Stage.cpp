@@ -141,4 +141,14 @@ void Stage::advanceTimelines() {
         if (ClipPtr c = w.lock(); c && c->onStage()) c->advanceTimeline();
 }
 
+bool Stage::anyClipPlaying() const {
+    std::function<bool(const Clip&)> walk = [&](const Clip& c) {
+        if (c.isPlaying() && !c.hasLooped() && c.totalFrames() > 1) return true;
+        for (auto& ch : c.children())
+            if (walk(*ch)) return true;
+        return false;
+    };
+    return walk(*root_);
+}
+
 }  // namespace mk

@@ -35,6 +35,8 @@ public:
     // Steps every playing clip on the display one frame (clips created during this step wait
     // for the next one).
     void advanceTimelines();
+    // Whether any clip on the display plays and has not yet looped.
+    bool anyClipPlaying() const;
 
 private:
     Clip* hitTestIn(Clip& c, Point p, bool parentAllowsSelf) const;

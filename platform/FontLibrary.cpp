@@ -1,0 +1,48 @@
+#include "platform/FontLibrary.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <vector>
+
+namespace mk {
+
+FontLibrary::FontLibrary() { ttfReady_ = TTF_Init() == 0; }
+
+FontLibrary::~FontLibrary() {
+    for (auto& [k, f] : open_)
+        if (f) TTF_CloseFont(f);
+    if (ttfReady_) TTF_Quit();
+}
+
+std::string FontLibrary::path(bool bold) const {
+    const char* file = bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf";
+    std::vector<std::string> dirs;
+    if (const char* env = std::getenv("MURKHOLD_FONT_DIR")) dirs.emplace_back(env);
+#ifdef MURKHOLD_DATA_ROOT
+    dirs.emplace_back(std::string(MURKHOLD_DATA_ROOT) + "/fonts");
+#endif
+    dirs.emplace_back("/usr/share/fonts/truetype/dejavu");
+    std::error_code ec;
+    for (const std::string& d : dirs) {
+        std::filesystem::path p = std::filesystem::path(d) / file;
+        if (std::filesystem::is_regular_file(p, ec)) return p.string();
+    }
+    return {};
+}
+
+TTF_Font* FontLibrary::font(bool bold, int pixelSize) {
+    if (!ttfReady_) return nullptr;
+    pixelSize = std::clamp(pixelSize, 1, 1024);
+    auto key = std::make_pair(bold, pixelSize);
+    auto it = open_.find(key);
+    if (it != open_.end()) return it->second;
+    TTF_Font* f = nullptr;
+    std::string p = path(bold);
+    if (p.empty() && bold) p = path(false);  // regular face rather than no text at all
+    if (!p.empty()) f = TTF_OpenFont(p.c_str(), pixelSize);
+    open_[key] = f;
+    return f;
+}
+
+}  // namespace mk

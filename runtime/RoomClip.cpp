@@ -1,0 +1,258 @@
+#include "runtime/RoomClip.h"
+
+#include <set>
+
+#include "platform/Engine.h"
+#include "runtime/Effects.h"
+#include "runtime/LevelRoot.h"
+#include "runtime/SymbolBuilder.h"
+#include "runtime/kinds/ClipKind.h"
+
+namespace mk {
+
+namespace {
+
+const char* const kHubFlags[] = {"hit", "hit1", "hit2"};
+
+void setVisible(RoomContext& room, const char* name, bool shown) {
+    if (Clip* c = room.find(name)) c->visible = shown;
+}
+
+// --- the inventory ------------------------------------------------------------------------
+
+void mpress(Clip& icon, PointerEvent&) {
+    if (!Engine::exists() || !icon.visible) return;
+    Engine::current().stage().startDrag(icon);
+}
+
+bool tryRules(RoomContext& room, Clip& icon) {
+    const RoomDescription& d = room.description();
+    std::set<std::string> chainsDone;
+    bool any = false;
+    for (const DropRuleDesc& rule : d.dropRules) {
+        if (!rule.chain.empty() && chainsDone.count(rule.chain)) continue;
+        if (room.currentView() != rule.view) continue;
+        bool accepted = false;
+        for (auto& n : rule.icons) accepted = accepted || n == icon.name();
+        if (!accepted) continue;
+        Clip* target = room.find(rule.target);
+        if (!target || !icon.overlaps(*target)) continue;
+        if (!room.holds(rule.when)) continue;
+        // A chain ends at its first matching rule, even when a guard inside it then fails.
+        if (!rule.chain.empty()) chainsDone.insert(rule.chain);
+        room.runEffects(rule.effects);
+        any = true;
+    }
+    return any;
+}
+
+void mless(Clip& icon, PointerEvent& ev) {
+    ClipPtr keep = icon.shared_from_this();
+    if (Engine::exists() && Engine::current().stage().dragged() == &icon) Engine::current().stage().stopDrag();
+    RoomContext* room = RoomContext::of(icon);
+    if (!room) return;
+    ClipPtr keepRoom = room->room().shared_from_this();
+    // A drop counts only for an icon still held (not hidden meanwhile), released inside the
+    // window, while the room takes input.
+    bool drops = !ev.cancelled && icon.visible && !room->inputLocked();
+    if (drops) tryRules(*room, icon);
+    icon.setPosition(icon.fields["inix"], icon.fields["iniy"]);
+    // The press and release on an icon are also its click: an ExamineIcon then opens its View.
+    if (drops && icon.visible)
+        if (const IconDesc* d = room->description().icon(icon.name()); d && !d->examine.empty())
+            room->goToView(d->examine);
+}
+
+// --- start-up and views --------------------------------------------------------------------
+
+void startRoom(Clip& self, const RoomDescription& d) {
+    RoomContext* room = self.behaviour<RoomContext>();
+    self.stop();
+    // Asked for first, carried out after this script: img1's enterView sees the reset below.
+    self.stopAt("img1");
+    if (Clip* level = room->levelRoot())
+        if (LevelRoot* lr = LevelRoot::of(*level)) {
+            room->bgSndObj = lr->maintmpbgSndObj;
+            room->bgSndObj1 = lr->maintmpbgSndObj1;
+        }
+    auto arm = [&](const char* name, void (*fn)(RoomContext&)) {
+        if (Clip* c = room->find(name)) {
+            c->handCursor = true;
+            c->onClick = [fn](Clip& control, PointerEvent&) {
+                if (RoomContext* r = RoomContext::of(control)) fn(*r);
+            };
+        }
+    };
+    arm("closebtn", closebtnfun);
+    arm("gateicon", gateiconfun);
+    arm("downbtn", downbtnfun);
+    room->setFlag("hit", 0);
+    room->setFlag("itmtaken", 0);
+    for (int i = 1; i <= 62; ++i) room->setFlag("hit" + std::to_string(i), 0);
+    for (int i = 1; i <= 35; ++i) room->setFlag("itmtaken" + std::to_string(i), 0);
+    for (auto& c : d.counters) {
+        room->setFlag(c.name, 0);
+        if (Clip* t = room->find(c.text.name)) {
+            t->setText("0");
+            t->visible = false;
+        }
+    }
+    for (auto& i : d.icons) {
+        Clip* icon = room->find(i.placement.name);
+        if (!icon) continue;
+        icon->handCursor = true;
+        icon->visible = false;
+        icon->onPress = mpress;
+        icon->onRelease = mless;
+        icon->fields["inix"] = icon->transform.x;
+        icon->fields["iniy"] = icon->transform.y;
+    }
+}
+
+void enterView(Clip& self, const RoomDescription& d, const ViewDesc& v) {
+    RoomContext* room = self.behaviour<RoomContext>();
+    ClipPtr keep = self.shared_from_this();
+    self.stop();
+    bool hub = v.kind == ViewKind::Hub;
+    setVisible(*room, "closebtn", !hub && v.kind != ViewKind::Gate);
+    setVisible(*room, "gateicon", hub);
+    setVisible(*room, "downbtn", v.kind == ViewKind::Gate || (hub && d.hubs == 2 && v.label == "img2"));
+    if (hub) {
+        for (int j = 0; j < d.hubs && j < 3; ++j)
+            room->setFlag(kHubFlags[j], v.label == "img" + std::to_string(j + 1) ? 1 : 0);
+    }
+    for (auto& h : v.hotspots) {
+        Clip* c = room->find(h.name);
+        if (!c) continue;
+        if (!h.hideWhen.is_null() && room->holds(h.hideWhen)) c->visible = false;
+        c->handCursor = true;
+        std::string to = h.to;
+        c->onClick = [to](Clip& spot, PointerEvent&) {
+            if (RoomContext* r = RoomContext::of(spot)) r->goToView(to);
+        };
+    }
+    if (v.kind == ViewKind::Clue && !v.arming.empty()) room->setFlag(v.arming, 1);
+    for (auto& p : v.pickUps)
+        if (Clip* c = room->find(p.name)) room->armPickUp(*c, p);
+    for (size_t i = 0; i < d.clicks.size(); ++i) {
+        const ClickDesc& click = d.clicks[i];
+        if (click.view != v.label) continue;
+        Clip* c = room->find(click.target);
+        if (!c) continue;
+        c->handCursor = true;
+        nlohmann::json effects = click.effects;
+        c->onClick = [effects](Clip& target, PointerEvent&) {
+            if (RoomContext* r = RoomContext::of(target)) r->runEffects(effects);
+        };
+    }
+    for (auto& inst : d.clips) {
+        if (inst.view != v.label) continue;
+        const ClipKind* kind = ClipKindRegistry::builtin().find(inst.kind);
+        if (!kind || !kind->arm) continue;
+        Clip* c = kind->standsOnView ? room->find(inst.name) : &self;
+        if (c) kind->arm(*c, inst.data, *room);
+    }
+    room->runEffects(v.restore);
+}
+
+}  // namespace
+
+void closebtnfun(RoomContext& room) {
+    room.playClickSound();
+    int hubs = room.description().hubs;
+    for (int j = 0; j < hubs && j < 3; ++j)
+        if (room.flag(kHubFlags[j]) == 1) {
+            room.goToView("img" + std::to_string(j + 1));
+            return;
+        }
+}
+
+void downbtnfun(RoomContext& room) {
+    int hubs = room.description().hubs;
+    if (hubs == 1) {
+        room.playClickSound();
+        room.goToView("img1");
+        return;
+    }
+    if (hubs == 2 && room.currentView() == "img2") {
+        room.playClickSound();
+        room.goToView("img1");
+        // img1's enterView has set hit, so the test below keeps the room on img1.
+        for (int j = 0; j < hubs; ++j)
+            if (room.flag(kHubFlags[j]) == 1) return room.goToView("img" + std::to_string(j + 1));
+        return;
+    }
+    closebtnfun(room);
+}
+
+void gateiconfun(RoomContext& room) {
+    room.playClickSound();
+    room.goToView("gate");
+}
+
+SymbolPtr buildRoomSymbol(RoomDescriptionPtr room, SymbolBuilder& symbols) {
+    auto s = makeSymbol("Gamemc", 1 + static_cast<int>(room->views.size()));
+    // What stands on every frame, icons last so that they lie above everything else.
+    std::vector<ChildPlacement> always;
+    for (auto& c : room->controls) always.push_back(symbols.placement(c));
+    for (auto& c : room->counters) always.push_back(symbols.placement(c.text));
+    for (auto& i : room->icons) always.push_back(symbols.placement(i.placement));
+
+    s->frames[0].children = always;
+    for (size_t vi = 0; vi < room->views.size(); ++vi) {
+        const ViewDesc& v = room->views[vi];
+        FrameDef& f = s->frames[vi + 1];
+        f.label = v.label;
+        f.art = symbols.staticParts(v.art);
+        for (auto& child : v.children) {
+            ChildPlacement p = symbols.placement(child);
+            if (!p.symbol) continue;
+            // A clip of one View is its own: the display keeps a child that has the same name
+            // and symbol on the frame it moves to, so a hub copy and its close-up target of one
+            // design would otherwise be taken for one clip and keep its state.
+            p.symbol = std::make_shared<Symbol>(*p.symbol);
+            for (size_t ci = 0; ci < room->clips.size(); ++ci) {
+                const ClipInstanceDesc& inst = room->clips[ci];
+                if (inst.view != v.label) continue;
+                const ClipKind* kind = ClipKindRegistry::builtin().find(inst.kind);
+                if (!kind || !kind->standsOnView || !kind->attach) continue;
+                std::string first = inst.name.substr(0, inst.name.find('/'));
+                if (first != child.name) continue;
+                ClipInit init = [room, ci](Clip& c) {
+                    const ClipInstanceDesc& in = room->clips[ci];
+                    const ClipKind* k = ClipKindRegistry::builtin().find(in.kind);
+                    if (RoomContext* ctx = RoomContext::of(c); ctx && k && k->attach) k->attach(c, in.data, *ctx);
+                };
+                if (first == inst.name) {
+                    ClipInit before = p.init;
+                    p.init = [before, init](Clip& c) {
+                        if (before) before(c);
+                        init(c);
+                    };
+                } else {
+                    std::vector<std::string> path;
+                    size_t start = first.size() + 1;
+                    while (start <= inst.name.size()) {
+                        size_t slash = inst.name.find('/', start);
+                        path.push_back(inst.name.substr(start, slash == std::string::npos ? std::string::npos : slash - start));
+                        if (slash == std::string::npos) break;
+                        start = slash + 1;
+                    }
+                    p.symbol = withChildInit(p.symbol, path, init);
+                }
+            }
+            f.children.push_back(std::move(p));
+        }
+        for (auto& a : always) f.children.push_back(a);
+    }
+    s->init = [room](Clip& c) {
+        c.setBehaviour(std::make_shared<RoomContext>(c, room));
+        c.setFrameScript(1, [room](Clip& self) { startRoom(self, *room); });
+        for (size_t vi = 0; vi < room->views.size(); ++vi)
+            c.setFrameScript(static_cast<int>(vi) + 2,
+                             [room, vi](Clip& self) { enterView(self, *room, room->views[vi]); });
+    };
+    return s;
+}
+
+}  // namespace mk

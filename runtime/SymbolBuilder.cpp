@@ -1,0 +1,216 @@
+#include "runtime/SymbolBuilder.h"
+
+#include <algorithm>
+
+#include "runtime/RoomDescription.h"
+
+namespace mk {
+
+namespace {
+
+double num(const nlohmann::json& j, const char* key, double fallback) {
+    auto it = j.find(key);
+    return it != j.end() && it->is_number() ? it->get<double>() : fallback;
+}
+
+// One key's values, with what it leaves out carried over from the key before.
+struct KeyValues {
+    int frame = 1;
+    Transform t;
+    Tint tint;
+    std::string art;
+    bool tween = true;
+};
+
+KeyValues readKey(const nlohmann::json& k, const KeyValues& before) {
+    KeyValues v = before;
+    v.frame = k.value("frame", before.frame);
+    v.t.x = num(k, "x", before.t.x);
+    v.t.y = num(k, "y", before.t.y);
+    v.t.scaleX = num(k, "scaleX", before.t.scaleX);
+    v.t.scaleY = num(k, "scaleY", before.t.scaleY);
+    v.t.rotation = num(k, "rotation", before.t.rotation);
+    v.tint.alpha = num(k, "alpha", before.tint.alpha);
+    if (auto it = k.find("tint"); it != k.end() && it->is_array() && it->size() == 3) {
+        v.tint.r = (*it)[0].get<double>();
+        v.tint.g = (*it)[1].get<double>();
+        v.tint.b = (*it)[2].get<double>();
+    }
+    if (auto it = k.find("art"); it != k.end() && it->is_string()) v.art = it->get<std::string>();
+    v.tween = k.value("tween", true);
+    return v;
+}
+
+double lerp(double a, double b, double t) { return a + (b - a) * t; }
+
+}  // namespace
+
+Transform transformFromJson(const nlohmann::json& j) {
+    Transform t;
+    t.x = num(j, "x", 0);
+    t.y = num(j, "y", 0);
+    t.scaleX = num(j, "scaleX", 1);
+    t.scaleY = num(j, "scaleY", 1);
+    t.rotation = num(j, "rotation", 0);
+    return t;
+}
+
+Tint tintFromJson(const nlohmann::json& j) {
+    Tint tint;
+    tint.alpha = num(j, "alpha", 1);
+    if (auto it = j.find("tint"); it != j.end() && it->is_array() && it->size() == 3) {
+        tint.r = (*it)[0].get<double>();
+        tint.g = (*it)[1].get<double>();
+        tint.b = (*it)[2].get<double>();
+    }
+    return tint;
+}
+
+SymbolBuilder::SymbolBuilder(const nlohmann::json& symbols, std::string artPrefix)
+    : symbols_(symbols), prefix_(std::move(artPrefix)) {}
+
+std::shared_ptr<Symbol> SymbolBuilder::get(const std::string& name) { return build(name, 0); }
+
+std::vector<ArtPart> SymbolBuilder::staticParts(const nlohmann::json& parts) const {
+    std::vector<ArtPart> out;
+    if (!parts.is_array()) return out;
+    for (auto& p : parts) {
+        if (!p.is_object() || !p.contains("art") || !p["art"].is_string()) continue;
+        out.push_back({prefix_ + p["art"].get<std::string>(), transformFromJson(p), tintFromJson(p)});
+    }
+    return out;
+}
+
+ChildPlacement SymbolBuilder::placement(const Placement& p) {
+    ChildPlacement c;
+    c.name = p.name;
+    c.symbol = get(p.symbol);
+    c.transform = p.transform;
+    c.tint = p.tint;
+    c.visible = p.visible;
+    return c;
+}
+
+std::shared_ptr<Symbol> SymbolBuilder::build(const std::string& name, int depth) {
+    if (auto it = built_.find(name); it != built_.end()) return it->second;
+    auto found = symbols_.find(name);
+    if (found == symbols_.end() || !found->is_object() || depth > 32) return nullptr;
+    const nlohmann::json& def = *found;
+    int frames = std::max(1, def.value("frames", 1));
+    auto s = makeSymbol(name, frames);
+    s->autoPlay = def.value("autoPlay", false);
+    if (auto it = def.find("labels"); it != def.end() && it->is_object())
+        for (auto& [label, f] : it->items())
+            if (f.is_number_integer() && f.get<int>() >= 1 && f.get<int>() <= frames)
+                s->frames[f.get<int>() - 1].label = label;
+    if (auto it = def.find("hitArea"); it != def.end() && it->is_array() && it->size() == 4)
+        s->hitArea = Rect{(*it)[0].get<double>(), (*it)[1].get<double>(), (*it)[2].get<double>(),
+                          (*it)[3].get<double>()};
+    if (auto it = def.find("text"); it != def.end() && it->is_object()) {
+        TextStyle style;
+        style.sizePx = num(*it, "size", style.sizePx);
+        style.boxW = num(*it, "w", style.boxW);
+        style.boxH = num(*it, "h", style.boxH);
+        style.bold = it->value("bold", true);
+        std::string align = it->value("align", std::string("center"));
+        style.align = align == "left" ? TextAlign::Left : align == "right" ? TextAlign::Right : TextAlign::Center;
+        std::string color = it->value("color", std::string("#ffffff"));
+        if (color.size() == 7 && color[0] == '#') {
+            unsigned v = std::stoul(color.substr(1), nullptr, 16);
+            style.color = Rgba{uint8_t(v >> 16), uint8_t(v >> 8), uint8_t(v), 255};
+        }
+        s->text = style;
+        s->initialText = it->value("value", std::string());
+    }
+    // Registered before the children are built, so a cycle ends instead of recursing.
+    built_[name] = s;
+
+    if (auto it = def.find("parts"); it != def.end() && it->is_array()) {
+        for (auto& part : *it) {
+            if (!part.is_object()) continue;
+            KeyValues base;
+            base.art = part.value("art", std::string());
+            std::vector<KeyValues> keys;
+            if (auto k = part.find("keys"); k != part.end() && k->is_array()) {
+                KeyValues before = base;
+                for (auto& key : *k) {
+                    before = readKey(key, before);
+                    keys.push_back(before);
+                }
+                std::stable_sort(keys.begin(), keys.end(),
+                                 [](const KeyValues& a, const KeyValues& b) { return a.frame < b.frame; });
+            }
+            if (keys.empty()) {
+                KeyValues only = base;
+                only.t = transformFromJson(part);
+                only.tint = tintFromJson(part);
+                keys.push_back(only);
+            }
+            int from = part.value("from", keys.front().frame);
+            int to = part.value("to", frames);
+            from = std::clamp(from, 1, frames);
+            to = std::clamp(to, from, frames);
+            for (int f = from; f <= to; ++f) {
+                size_t k0 = 0;
+                while (k0 + 1 < keys.size() && keys[k0 + 1].frame <= f) ++k0;
+                const KeyValues& a = keys[k0];
+                KeyValues v = a;
+                if (f > a.frame && k0 + 1 < keys.size() && a.tween) {
+                    const KeyValues& b = keys[k0 + 1];
+                    double t = double(f - a.frame) / double(b.frame - a.frame);
+                    v.t = {lerp(a.t.x, b.t.x, t), lerp(a.t.y, b.t.y, t), lerp(a.t.scaleX, b.t.scaleX, t),
+                           lerp(a.t.scaleY, b.t.scaleY, t), lerp(a.t.rotation, b.t.rotation, t)};
+                    v.tint = {lerp(a.tint.alpha, b.tint.alpha, t), lerp(a.tint.r, b.tint.r, t),
+                              lerp(a.tint.g, b.tint.g, t), lerp(a.tint.b, b.tint.b, t)};
+                }
+                if (v.art.empty()) continue;
+                s->frames[f - 1].art.push_back({prefix_ + v.art, v.t, v.tint});
+            }
+        }
+    }
+    if (auto it = def.find("children"); it != def.end() && it->is_array()) {
+        for (auto& c : *it) {
+            if (!c.is_object() || !c.contains("name") || !c.contains("symbol")) continue;
+            ChildPlacement p;
+            p.name = c["name"].get<std::string>();
+            p.symbol = build(c["symbol"].get<std::string>(), depth + 1);
+            if (!p.symbol) continue;
+            p.transform = transformFromJson(c);
+            p.tint = tintFromJson(c);
+            p.visible = c.value("visible", true);
+            int first = 1, last = frames;
+            if (auto r = c.find("frames"); r != c.end() && r->is_array() && r->size() == 2) {
+                first = std::clamp((*r)[0].get<int>(), 1, frames);
+                last = std::clamp((*r)[1].get<int>(), first, frames);
+            }
+            for (int f = first; f <= last; ++f) s->frames[f - 1].children.push_back(p);
+        }
+    }
+    return s;
+}
+
+SymbolPtr withChildInit(const SymbolPtr& symbol, const std::vector<std::string>& path, ClipInit init) {
+    if (!symbol || path.empty()) return symbol;
+    auto copy = std::make_shared<Symbol>(*symbol);
+    // One copy per distinct child symbol, so the child still lives on across frames.
+    std::map<const Symbol*, SymbolPtr> copies;
+    std::vector<std::string> rest(path.begin() + 1, path.end());
+    for (auto& frame : copy->frames)
+        for (auto& child : frame.children) {
+            if (child.name != path.front()) continue;
+            if (rest.empty()) {
+                ClipInit before = child.init;
+                child.init = [before, init](Clip& c) {
+                    if (before) before(c);
+                    init(c);
+                };
+                continue;
+            }
+            auto& made = copies[child.symbol.get()];
+            if (!made) made = withChildInit(child.symbol, rest, init);
+            child.symbol = made;
+        }
+    return copy;
+}
+
+}  // namespace mk

@@ -1,0 +1,14 @@
+#include "shell/ShellArt.h"
+
+#include "platform/ArtLibrary.h"
+
+namespace mk::shellart {
+
+int registerShellArt() {
+    int usable = 0;
+    for (const EmbeddedPicture& p : embeddedPictures())
+        if (ArtLibrary::instance().add(id(p.name), p.svg)) ++usable;
+    return usable;
+}
+
+}  // namespace mk::shellart

@@ -1,0 +1,22 @@
+#pragma once
+// The shell's own pictures (splash, home screen, level list, buttons, coin). They are compiled
+// into the program from shell/art/*.svg and registered in the ArtLibrary under "shell/" + the
+// file's name, so the screens never depend on a data folder being in place.
+#include <string>
+#include <vector>
+
+namespace mk::shellart {
+
+struct EmbeddedPicture {
+    const char* name;  // the file name without ".svg"
+    const char* svg;
+};
+const std::vector<EmbeddedPicture>& embeddedPictures();
+
+// The ArtLibrary id of a shell picture.
+inline std::string id(const std::string& name) { return "shell/" + name; }
+
+// Registers every shell picture (again, if already there). Returns how many were usable.
+int registerShellArt();
+
+}  // namespace mk::shellart

@@ -1,0 +1,262 @@
+// What the renderer draws, read back from the headless backend's surface pixel by pixel.
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <unistd.h>
+
+#include "platform/ArtLibrary.h"
+#include "platform/Engine.h"
+#include "platform/HeadlessBackend.h"
+#include "platform/RenderMath.h"
+
+using namespace mk;
+
+namespace {
+
+std::string rectSvg(int w, int h, const char* fill) {
+    return "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 " + std::to_string(w) + " " +
+           std::to_string(h) + "'><rect x='0' y='0' width='" + std::to_string(w) + "' height='" +
+           std::to_string(h) + "' fill='" + fill + "'/></svg>";
+}
+
+struct Art {
+    Art() {
+        auto& lib = ArtLibrary::instance();
+        lib.add("rt/red", rectSvg(100, 50, "#ff0000"));
+        lib.add("rt/white", rectSvg(100, 100, "#ffffff"));
+        lib.add("rt/green", rectSvg(100, 100, "#00ff00"));
+        lib.add("rt/blue", rectSvg(100, 100, "#0000ff"));
+    }
+};
+
+// A one-frame symbol drawing one picture at its origin.
+SymbolPtr artSymbol(const std::string& art, Tint tint = {}) {
+    auto s = makeSymbol(art);
+    s->frames[0].art.push_back({art, Transform{}, tint});
+    return s;
+}
+
+struct RendererTest : ::testing::Test {
+    Art art;
+    Engine engine{Services{}};
+    std::unique_ptr<HeadlessBackend> backend = HeadlessBackend::create(engine, 800, 480);
+
+    ClipPtr addArt(const std::string& id, double x, double y, Clip* parent = nullptr) {
+        auto c = Clip::create(artSymbol(id));
+        c->setPosition(x, y);
+        (parent ? *parent : engine.stage().root()).addChild(c);
+        return c;
+    }
+    Rgba at(int x, int y) { return backend->pixel(x, y); }
+};
+
+::testing::AssertionResult near(Rgba got, Rgba want, int tolerance = 3) {
+    auto close = [&](int a, int b) { return std::abs(a - b) <= tolerance; };
+    if (close(got.r, want.r) && close(got.g, want.g) && close(got.b, want.b)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "got (" << int(got.r) << "," << int(got.g) << "," << int(got.b)
+                                         << ") want (" << int(want.r) << "," << int(want.g) << ","
+                                         << int(want.b) << ")";
+}
+
+const Rgba kBlack{0, 0, 0, 255}, kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255},
+    kWhite{255, 255, 255, 255};
+
+}  // namespace
+
+TEST(RenderMath, BucketsRoundUpByAtMostAnEighth) {
+    struct Case {
+        double px;
+        int want;
+    } cases[] = {{0.2, 1}, {7, 7}, {15, 15}, {16, 16}, {17, 18}, {100, 104}, {128, 128}, {129, 144}, {5000, 4096}};
+    for (auto c : cases) EXPECT_EQ(rasterBucket(c.px), c.want) << c.px;
+}
+
+TEST(RenderMath, RotatedAndMirroredQuadsLandWhereTheMatrixPutsThePicture) {
+    // A picture's far corner must land where the matrix maps it, through SDL's model of a
+    // rectangle rotated (and mirrored) about its centre.
+    Matrix cases[] = {Transform{10, 20, 2, 3, 0}.matrix(), Transform{10, 20, 1, 1, 90}.matrix(),
+                      Transform{10, 20, 1.5, -1, 30}.matrix(), Transform{0, 0, -1, 1, 0}.matrix()};
+    for (const Matrix& m : cases) {
+        QuadPlacement q = placeQuad(m, 40, 10);
+        double r = q.angleDeg * M_PI / 180;
+        // SDL: texel (u, v) of the w x h rect, mirrored vertically when asked, rotated about the centre.
+        double u = 40 * q.w / 40 - q.w / 2, v = (q.flipV ? 0 : 10) * q.h / 10 - q.h / 2;
+        Point sdl{q.x + q.w / 2 + u * std::cos(r) - v * std::sin(r), q.y + q.h / 2 + u * std::sin(r) + v * std::cos(r)};
+        Point want = m.apply({40, 10});
+        EXPECT_NEAR(sdl.x, want.x, 1e-9);
+        EXPECT_NEAR(sdl.y, want.y, 1e-9);
+    }
+}
+
+TEST_F(RendererTest, StageIsStretchedToTheOutputWithoutKeepingItsAspect) {
+    auto wide = HeadlessBackend::create(engine, 1600, 480);  // x doubled, y as is
+    ASSERT_TRUE(wide);
+    addArt("rt/red", 100, 100);  // stage rect 100..200 x 100..150
+    wide->render();
+    EXPECT_TRUE(near(wide->pixel(205, 125), kRed));
+    EXPECT_TRUE(near(wide->pixel(395, 125), kRed));
+    EXPECT_TRUE(near(wide->pixel(195, 125), kBlack));
+    EXPECT_TRUE(near(wide->pixel(405, 125), kBlack));
+    EXPECT_TRUE(near(wide->pixel(300, 95), kBlack));
+    EXPECT_TRUE(near(wide->pixel(300, 145), kRed));
+    EXPECT_TRUE(near(wide->pixel(300, 155), kBlack));
+}
+
+TEST_F(RendererTest, TintsMultiplyDownTheTree) {
+    struct Case {
+        Tint parent, child;
+        Rgba want;
+    } cases[] = {
+        {{}, {0.5, 1, 1, 1}, {128, 128, 128, 255}},          // half alpha over black
+        {{}, {1, 1, 0, 1}, {255, 0, 255, 255}},              // green taken out
+        {{0.5, 1, 1, 1}, {0.5, 1, 1, 1}, {64, 64, 64, 255}},  // alphas compound
+        {{1, 0.5, 1, 1}, {1, 1, 1, 0}, {128, 255, 0, 255}},
+    };
+    for (const Case& c : cases) {
+        while (engine.stage().root().numChildren()) engine.stage().root().removeChildAt(0);
+        auto parent = Clip::create(makeSymbol("p"));
+        parent->tint = c.parent;
+        engine.stage().root().addChild(parent);
+        addArt("rt/white", 10, 10, parent.get())->tint = c.child;
+        backend->render();
+        EXPECT_TRUE(near(at(60, 60), c.want, 4));
+    }
+}
+
+TEST_F(RendererTest, OwnArtFirstThenChildrenInOrder) {
+    auto parent = addArt("rt/red", 0, 0);  // 100 x 50 at the origin, under its children
+    addArt("rt/green", 50, 0, parent.get());
+    addArt("rt/blue", 80, 0, parent.get());
+    backend->render();
+    EXPECT_TRUE(near(at(25, 25), kRed));
+    EXPECT_TRUE(near(at(65, 25), kGreen));
+    EXPECT_TRUE(near(at(95, 25), kBlue));  // green and blue overlap: the later child is on top
+}
+
+TEST_F(RendererTest, InvisibleClipsAndTheirChildrenAreNotDrawn) {
+    auto hidden = addArt("rt/red", 0, 0);
+    addArt("rt/blue", 200, 0, hidden.get());
+    hidden->visible = false;
+    auto shown = addArt("rt/green", 0, 200);
+    auto hiddenChild = addArt("rt/red", 0, 0, shown.get());
+    hiddenChild->visible = false;
+    backend->render();
+    EXPECT_TRUE(near(at(25, 25), kBlack));
+    EXPECT_TRUE(near(at(225, 25), kBlack));
+    EXPECT_TRUE(near(at(25, 225), kGreen));
+}
+
+TEST_F(RendererTest, RotationTurnsAPartAboutItsOrigin) {
+    auto c = addArt("rt/red", 400, 100);
+    c->transform.rotation = 90;  // the 100 x 50 rect now spans x 350..400, y 100..200
+    backend->render();
+    EXPECT_TRUE(near(at(375, 150), kRed));
+    EXPECT_TRUE(near(at(375, 195), kRed));
+    EXPECT_TRUE(near(at(425, 125), kBlack));
+    EXPECT_TRUE(near(at(375, 90), kBlack));
+}
+
+TEST_F(RendererTest, ArtPartsCarryTheirOwnTransformAndTint) {
+    auto s = makeSymbol("parts");
+    s->frames[0].art.push_back({"rt/white", Transform{0, 0, 0.5, 0.5, 0}, Tint{1, 1, 0, 0}});
+    s->frames[0].art.push_back({"rt/white", Transform{100, 0, 1, 1, 0}, Tint{1, 0, 0, 1}});
+    engine.stage().root().addChild(Clip::create(s));
+    backend->render();
+    EXPECT_TRUE(near(at(25, 25), kRed));
+    EXPECT_TRUE(near(at(75, 25), kBlack));  // half scale: ends at 50
+    EXPECT_TRUE(near(at(150, 80), kBlue));
+}
+
+TEST_F(RendererTest, UnknownArtAndBadSvgDrawNothingAndDoNotStopTheFrame) {
+    ArtLibrary::instance().add("rt/broken", "<svg viewBox='0 0 10 10'><path d='M 0 0 L");
+    addArt("rt/missing", 0, 0);
+    addArt("rt/broken", 0, 0);
+    addArt("rt/green", 200, 0);
+    backend->render();
+    backend->render();
+    EXPECT_TRUE(near(at(225, 25), kGreen));
+}
+
+TEST_F(RendererTest, TextFieldDrawsItsTextInsideItsBox) {
+    auto s = makeSymbol("txt");
+    s->text = TextStyle{40, {255, 255, 0, 255}, TextAlign::Center, true, 300, 60};
+    auto t = Clip::create(s);
+    t->setText("100%");
+    t->setPosition(100, 100);
+    engine.stage().root().addChild(t);
+    backend->render();
+    int lit = 0, outside = 0;
+    for (int y = 80; y < 180; ++y)
+        for (int x = 80; x < 420; ++x) {
+            Rgba p = at(x, y);
+            if (p.r > 128 && p.g > 128) (x >= 100 && x < 400 && y >= 100 && y < 160 ? lit : outside)++;
+        }
+    EXPECT_GT(lit, 100);
+    EXPECT_EQ(outside, 0);
+    // Centred: as much ink left of the box's middle as right of it, roughly.
+    int left = 0, right = 0;
+    for (int y = 100; y < 160; ++y)
+        for (int x = 100; x < 400; ++x)
+            if (at(x, y).r > 128) (x < 250 ? left : right)++;
+    EXPECT_NEAR(double(left) / (left + right), 0.5, 0.1);
+}
+
+TEST_F(RendererTest, OuterGlowAddsItsColourAroundTheShape) {
+    auto c = addArt("rt/blue", 100, 100);  // 100..200 square
+    c->glow = GlowFilter{};                 // white, blur 5 x 5, strength 4, quality 4
+    backend->render();
+    EXPECT_TRUE(near(at(150, 150), kBlue));
+    Rgba rim = at(150, 97);
+    EXPECT_GT(rim.r, 100);  // just outside the top edge
+    EXPECT_EQ(rim.r, rim.g);
+    EXPECT_TRUE(near(at(150, 90), kBlack, 8));  // beyond the blur radius
+
+    c->glow->knockout = true;  // the glow alone
+    backend->render();
+    EXPECT_TRUE(near(at(150, 150), kWhite, 40));
+}
+
+TEST_F(RendererTest, PicturesAreRasterisedOncePerSizeBucketAndAgainWhenReplaced) {
+    auto c = addArt("rt/green", 0, 0);
+    backend->render();
+    uint64_t first = backend->renderer().stats().rasterised;
+    backend->render();
+    c->transform.scaleX = c->transform.scaleY = 1.02;  // same bucket
+    backend->render();
+    EXPECT_EQ(backend->renderer().stats().rasterised, first);
+    c->transform.scaleX = c->transform.scaleY = 2;
+    backend->render();
+    EXPECT_EQ(backend->renderer().stats().rasterised, first + 1);
+
+    ArtLibrary::instance().add("rt/green", rectSvg(100, 100, "#ff0000"));  // a new revision
+    backend->render();
+    EXPECT_TRUE(near(at(50, 50), kRed));
+    ArtLibrary::instance().add("rt/green", rectSvg(100, 100, "#00ff00"));
+}
+
+TEST_F(RendererTest, CacheStaysWithinItsBudget) {
+    backend->renderer().setCacheBudgetBytes(200 * 200 * 4);
+    auto c = addArt("rt/white", 0, 0);
+    for (double s = 0.5; s < 4; s *= 1.3) {
+        c->transform.scaleX = c->transform.scaleY = s;
+        backend->render();
+    }
+    EXPECT_LE(backend->renderer().stats().cachedTextures, 2u);
+    EXPECT_TRUE(near(at(10, 10), kWhite));
+}
+
+TEST_F(RendererTest, SavedPngHoldsTheRenderedFrame) {
+    addArt("rt/red", 0, 0);
+    backend->render();
+    auto path = std::filesystem::temp_directory_path() / ("renderer_test_" + std::to_string(getpid()) + ".png");
+    ASSERT_TRUE(backend->savePng(path.string()));
+    SDL_Surface* s = IMG_Load(path.string().c_str());
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->w, 800);
+    EXPECT_EQ(s->h, 480);
+    SDL_FreeSurface(s);
+    std::filesystem::remove(path);
+    EXPECT_FALSE(backend->savePng("/nonexistent-dir/x.png"));
+}

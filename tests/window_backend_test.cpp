@@ -1,0 +1,141 @@
+// How the window backend turns SDL's events into stage input and lifecycle calls. Runs on
+// SDL's offscreen video driver; events are handed in directly, as the loop would.
+#include <gtest/gtest.h>
+
+#include "platform/Engine.h"
+#include "platform/SdlWindowBackend.h"
+
+using namespace mk;
+
+namespace {
+
+struct WindowBackend : ::testing::Test {
+    Engine engine{Services{}};
+    std::unique_ptr<SdlWindowBackend> window;
+    std::vector<std::string> log;
+
+    void SetUp() override {
+        std::string error;
+        window = SdlWindowBackend::open(engine, WindowOptions{"test", 1600, 960}, &error);
+        if (!window) GTEST_SKIP() << "no window: " << error;
+        Lifecycle& lc = engine.lifecycle();
+        lc.onActivate = [this] { log.push_back("activate"); };
+        lc.onDeactivate = [this] { log.push_back("deactivate"); };
+        lc.onExiting = [this] { log.push_back("exiting"); };
+    }
+
+    // A clip covering the whole stage that records where it was pressed and released.
+    ClipPtr pad() {
+        auto s = makeSymbol("pad");
+        s->hitArea = Rect{0, 0, kStageWidth, kStageHeight};
+        auto c = Clip::create(s);
+        c->onPress = [this](Clip&, PointerEvent& e) {
+            log.push_back("press " + std::to_string(int(e.stage.x)) + "," + std::to_string(int(e.stage.y)));
+        };
+        c->onRelease = [this](Clip&, PointerEvent&) { log.push_back("release"); };
+        engine.stage().root().addChild(c);
+        return c;
+    }
+
+    void send(SDL_Event e) { window->handleEvent(e); }
+    void windowEvent(SDL_WindowEventID id) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = id;
+        send(e);
+    }
+    void mouseButton(Uint32 type, int x, int y) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = x;
+        e.button.y = y;
+        send(e);
+    }
+    void backKey() {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.scancode = SDL_SCANCODE_AC_BACK;
+        send(e);
+    }
+};
+
+}  // namespace
+
+TEST_F(WindowBackend, MouseAndFingersArriveInStageUnits) {
+    auto p = pad();
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window->window(), &w, &h);
+    mouseButton(SDL_MOUSEBUTTONDOWN, w / 2, h / 4);
+    mouseButton(SDL_MOUSEBUTTONUP, w / 2, h / 4);
+    SDL_Event f{};
+    f.type = SDL_FINGERDOWN;
+    f.tfinger.touchId = 1;
+    f.tfinger.fingerId = 7;
+    f.tfinger.x = 0.25f;
+    f.tfinger.y = 0.5f;
+    send(f);
+    EXPECT_EQ(log, (std::vector<std::string>{"press 400,120", "release", "press 200,240"}));
+}
+
+TEST_F(WindowBackend, TouchEchoedAsMouseIsNotPressedTwice) {
+    auto p = pad();
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.which = SDL_TOUCH_MOUSEID;
+    e.button.button = SDL_BUTTON_LEFT;
+    send(e);
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(WindowBackend, LeavingTheWindowWhilePressedCancelsThePress) {
+    auto p = pad();
+    mouseButton(SDL_MOUSEBUTTONDOWN, 10, 10);
+    windowEvent(SDL_WINDOWEVENT_LEAVE);
+    EXPECT_FALSE(engine.stage().pointerIsDown());
+}
+
+TEST_F(WindowBackend, EachActivityChangeIsReportedOnce) {
+    windowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    windowEvent(SDL_WINDOWEVENT_MINIMIZED);
+    windowEvent(SDL_WINDOWEVENT_RESTORED);
+    windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+    EXPECT_EQ(log, (std::vector<std::string>{"deactivate", "activate"}));
+}
+
+TEST_F(WindowBackend, QuitReportsExitingAndEndsTheLoop) {
+    SDL_Event e{};
+    e.type = SDL_QUIT;
+    send(e);
+    EXPECT_EQ(log, (std::vector<std::string>{"exiting"}));
+    EXPECT_TRUE(engine.lifecycle().quitRequested);
+    EXPECT_FALSE(window->step(16));
+}
+
+TEST_F(WindowBackend, BackKeyReachesTheGameOnlyOnAndroid) {
+    int backs = 0;
+    engine.lifecycle().onBackKey = [&](BackKeyEvent& e) {
+        ++backs;
+        e.preventDefault();
+    };
+    backKey();
+    EXPECT_EQ(backs, 0);
+    engine.services().platform.android = true;
+    backKey();
+    EXPECT_EQ(backs, 1);
+    EXPECT_FALSE(engine.lifecycle().quitRequested);  // the game kept the app open
+}
+
+TEST_F(WindowBackend, BackKeyNotPreventedLeavesTheApp) {
+    engine.services().platform.android = true;
+    backKey();
+    EXPECT_EQ(log, (std::vector<std::string>{"exiting"}));
+    EXPECT_TRUE(engine.lifecycle().quitRequested);
+}
+
+TEST_F(WindowBackend, StepTicksTheEngineAndClampsLongStalls) {
+    EXPECT_TRUE(window->step(16));
+    double before = engine.timeMs();
+    EXPECT_TRUE(window->step(5000));
+    EXPECT_DOUBLE_EQ(engine.timeMs() - before, SdlWindowBackend::kMaxTickMs);
+}

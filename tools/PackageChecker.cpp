@@ -1,0 +1,69 @@
+#include "tools/PackageChecker.h"
+
+#include <charconv>
+#include <set>
+
+#include "platform/ArtLibrary.h"
+#include "platform/PackageSignature.h"
+#include "platform/Version.h"
+#include "tools/FileBytes.h"
+
+namespace mk::tools {
+
+namespace fs = std::filesystem;
+
+std::optional<int32_t> levelFromFileName(const fs::path& file) {
+    const std::string name = file.filename().string();
+    const std::string prefix = "level", suffix = kPackageExtension;
+    if (name.size() <= prefix.size() + suffix.size() || name.compare(0, prefix.size(), prefix) != 0 ||
+        name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
+        return std::nullopt;
+    const char* first = name.data() + prefix.size();
+    const char* last = name.data() + name.size() - suffix.size();
+    int32_t level = 0;
+    auto [end, ec] = std::from_chars(first, last, level);
+    if (ec != std::errc() || end != last || level <= 0) return std::nullopt;
+    return level;
+}
+
+std::vector<std::string> checkPackageFile(const fs::path& file, const CheckOptions& options) {
+    std::vector<std::string> problems;
+    const std::string where = file.string() + ": ";
+    std::string error;
+    auto bytes = readFileBytes(file, &error);
+    if (!bytes) return {error};
+
+    if (options.publicKeyHex) {
+        fs::path sigFile = file;
+        sigFile += ".sig";
+        std::optional<int32_t> level = options.level ? options.level : levelFromFileName(file);
+        auto signature = readFileBytes(sigFile, &error);
+        if (!level) {
+            problems.push_back(where + "signature: no level number given and none in the file name");
+        } else if (!signature) {
+            problems.push_back(error);
+        } else {
+            auto raw = std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size());
+            if (auto problem = verifyPackage(*options.publicKeyHex, *level, raw, *signature))
+                problems.push_back(sigFile.string() + ": " + *problem);
+        }
+    }
+
+    ParsedPackage parsed = parseLevelPackage(*bytes);
+    if (!parsed.ok()) {
+        problems.push_back(where + parsed.error);
+        return problems;
+    }
+    for (const auto& [id, svg] : parsed.package->art)
+        if (!ArtLibrary::svgSize(svg))
+            problems.push_back(where + "art \"" + id + "\": the picture has no viewBox and no width and height");
+    if (options.roomProblems) {
+        std::set<std::string> artIds;
+        for (const auto& entry : parsed.package->art) artIds.insert(entry.first);
+        for (auto& problem : options.roomProblems(parsed.package->room, artIds, file.string() + ": room"))
+            problems.push_back(std::move(problem));
+    }
+    return problems;
+}
+
+}  // namespace mk::tools
