@@ -12,11 +12,6 @@ namespace {
 
 using json = nlohmann::json;
 
-std::string str(const json& j, const char* key) {
-    auto it = j.find(key);
-    return it != j.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-
 // A frame given as a number or as a label.
 int frameOn(const Clip& c, const json& f) {
     if (f.is_number_integer()) return f.get<int>();
@@ -256,6 +251,11 @@ struct Checker {
                                                     "visible", "frame"};
         for (auto& [k, v] : c.items())
             if (!known.count(k)) return fail(where, "unknown condition \"" + k + "\"");
+        for (const char* k : {"is", "are"})
+            if (c.contains(k) && !c.contains("frame") && !c[k].is_number())
+                fail(where, std::string("\"") + k + "\" must be a number");
+        if (c.contains("frame") && c.contains("is") && !c["is"].is_number_integer() && !c["is"].is_string())
+            fail(where, "\"is\" must be a frame number or a label");
         if (c.contains("flag")) {
             flagName(c["flag"], where, true);
         } else if (c.contains("flags")) {
@@ -308,6 +308,12 @@ struct Checker {
                 checkTarget(e, verb, nullptr, view, at);
             } else if (verb == "set") {
                 flagName(e["set"], at);
+                // The hubs' own flags are rewritten on every hub entry; a step stored there is lost.
+                if (env.room && e["set"].is_string())
+                    for (int h = 0; h < env.room->hubs; ++h)
+                        if (e["set"] == (h == 0 ? std::string("hit") : "hit" + std::to_string(h)))
+                            fail(at, e["set"].dump() + " is a hub flag of this " + std::to_string(env.room->hubs) +
+                                         "-hub room");
                 if (e.contains("to") && !(e["to"] == 0 || e["to"] == 1)) fail(at, "a flag is set to 0 or 1");
             } else if (verb == "view") {
                 if (!e["view"].is_string() || !env.room || !env.room->view(e["view"].get<std::string>())) {
@@ -323,6 +329,7 @@ struct Checker {
             } else if (verb == "count") {
                 if (e["count"] != "countNum" && e["count"] != "countNum1")
                     fail(at, "unknown counter " + e["count"].dump());
+                if (e.contains("by") && !e["by"].is_number_integer()) fail(at, "\"by\" must be a whole number");
             } else if (verb == "arm") {
                 auto spec = PickUpSpec::fromJson(e["arm"]);
                 if (!spec) {
@@ -336,6 +343,10 @@ struct Checker {
             } else if (verb == "restore") {
                 if (!e["restore"].is_string()) {
                     fail(at, "\"restore\" needs an instance name");
+                    continue;
+                }
+                if (e.contains("of") && !e["of"].is_string()) {
+                    fail(at, "\"of\" must name a view");
                     continue;
                 }
                 std::string of = e.value("of", view);

@@ -1,5 +1,7 @@
 #include "runtime/LevelRoot.h"
 
+#include <set>
+
 #include "platform/ArtLibrary.h"
 #include "runtime/RoomClip.h"
 #include "runtime/SymbolBuilder.h"
@@ -61,7 +63,9 @@ ClipPtr buildLevelRoot(RoomDescriptionPtr room, const std::string& artPrefix) {
 
 BuiltLevel buildLevelFromPackage(const LevelPackage& package, const std::string& fileName,
                                  const std::string& artPrefix) {
-    ParsedRoom parsed = parseRoomDescription(package.room, fileName);
+    std::set<std::string> artIds;
+    for (auto& [id, svg] : package.art) artIds.insert(id);
+    ParsedRoom parsed = parseRoomDescription(package.room, fileName, nullptr, &artIds);
     if (!parsed.ok()) return {nullptr, parsed.error};
     for (auto& [id, svg] : package.art)
         if (!ArtLibrary::instance().add(artPrefix + id, svg))

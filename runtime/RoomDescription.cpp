@@ -319,11 +319,27 @@ const ClipInstanceDesc* RoomDescription::clip(const std::string& viewLabel, cons
     return nullptr;
 }
 
+namespace {
+
+// Read and check; a value of a type no check foresaw ends as a problem, never as a throw.
+std::shared_ptr<RoomDescription> readAndCheck(const json& room, const ClipKindRegistry* kinds,
+                                              const std::set<std::string>* artIds, std::vector<std::string>& problems) {
+    try {
+        auto desc = read(room, problems);
+        if (desc && problems.empty()) problems = checkRoom(*desc, kinds ? *kinds : ClipKindRegistry::builtin(), artIds);
+        return desc;
+    } catch (const std::exception& e) {
+        problems.push_back(std::string("room: a value has the wrong type (") + e.what() + ")");
+        return nullptr;
+    }
+}
+
+}  // namespace
+
 std::vector<std::string> roomDescriptionProblems(const json& room, const std::string& fileName,
                                                  const ClipKindRegistry* kinds, const std::set<std::string>* artIds) {
     std::vector<std::string> problems;
-    auto desc = read(room, problems);
-    if (desc && problems.empty()) problems = checkRoom(*desc, kinds ? *kinds : ClipKindRegistry::builtin(), artIds);
+    readAndCheck(room, kinds, artIds, problems);
     for (auto& p : problems) p = fileName + ": " + p;
     return problems;
 }
@@ -331,8 +347,7 @@ std::vector<std::string> roomDescriptionProblems(const json& room, const std::st
 ParsedRoom parseRoomDescription(const json& room, const std::string& fileName, const ClipKindRegistry* kinds,
                                 const std::set<std::string>* artIds) {
     std::vector<std::string> problems;
-    auto desc = read(room, problems);
-    if (desc && problems.empty()) problems = checkRoom(*desc, kinds ? *kinds : ClipKindRegistry::builtin(), artIds);
+    auto desc = readAndCheck(room, kinds, artIds, problems);
     if (!problems.empty() || !desc) return {nullptr, fileName + ": " + (problems.empty() ? "unreadable" : problems.front())};
     desc->fileName = fileName;
     return {desc, {}};

@@ -1,5 +1,7 @@
 #include "runtime/RoomValidator.h"
 
+#include <algorithm>
+#include <functional>
 #include <map>
 
 #include "runtime/Effects.h"
@@ -101,7 +103,9 @@ struct Validator {
                 else
                     for (auto& [label, f] : s["labels"].items()) inRange(f, "label " + q(label));
             }
-            if (s.contains("hitArea") && !(s["hitArea"].is_array() && s["hitArea"].size() == 4))
+            if (s.contains("hitArea") &&
+                !(s["hitArea"].is_array() && s["hitArea"].size() == 4 &&
+                  std::all_of(s["hitArea"].begin(), s["hitArea"].end(), [](const json& v) { return v.is_number(); })))
                 fail(el, "\"hitArea\" must be [x, y, w, h]");
             for (auto& p : s.value("parts", json::array())) {
                 if (!p.is_object()) {

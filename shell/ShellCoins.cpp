@@ -20,4 +20,11 @@ void ShellRoot::earncoin_Fun(int64_t amount) {
     UpdateCointxtfun();
 }
 
+void ShellRoot::creditPendingGift() {
+    if (pendingGiftCoins <= 0) return;
+    int64_t owed = pendingGiftCoins;
+    pendingGiftCoins = 0;
+    earncoin_Fun(owed);
+}
+
 }  // namespace mk

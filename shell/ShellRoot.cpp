@@ -58,10 +58,12 @@ ShellRoot::ShellRoot(ShellHooks hooks, ShellOverlays overlays) : hooks_(std::mov
 }
 
 ShellRoot::~ShellRoot() {
+    creditPendingGift();
     if (Engine::exists()) {
         Lifecycle& life = Engine::current().lifecycle();
         life.onActivate = nullptr;
         life.onDeactivate = nullptr;
+        life.onBackKey = nullptr;
     }
     if (Clip* parent = clip_->parent()) parent->removeChild(clip_.get());
     clip_->setBehaviour(nullptr);
@@ -124,6 +126,7 @@ void ShellRoot::startUp(Clip& root) {
 // --- screens ---
 
 void ShellRoot::enterHomePage(Clip& root) {
+    creditPendingGift();
     if (Clip* play = root.child("play_btn")) {
         play->handCursor = true;
         play->onClick = [this](Clip&, PointerEvent&) { playpagefun(); };
@@ -182,6 +185,22 @@ void ShellRoot::addSwfHomebtn(int level) {
         hooks_.startLevel(level);
     else
         pending_.startLevel.push_back(level);
+}
+
+void ShellRoot::removeSwfHomebtn() {
+    if (hooks_.removeLevel) hooks_.removeLevel();
+}
+
+void ShellRoot::Interstitial_Adfun() {
+    if (hooks_.interstitial && services().platform.android) hooks_.interstitial();
+}
+
+void ShellRoot::removeeventLevelurlLoader_fun() {
+    if (hooks_.removeLoaderEvents) hooks_.removeLoaderEvents();
+}
+
+void ShellRoot::rewardvidFun() {
+    if (hooks_.rewardedAdvert && services().platform.android) hooks_.rewardedAdvert();
 }
 
 void ShellRoot::Storemc_fun() { Storemc_fun1(); }

@@ -39,6 +39,15 @@ struct ShellHooks {
     // `onActivateeve` / `onDeActivateeve`, bound to the app's lifecycle at start-up.
     std::function<void()> onActivate;
     std::function<void()> onDeactivate;
+    // `removeSwfHomebtn`: remove the hosted level (the level host fills it).
+    std::function<void()> removeLevel;
+    // `Interstitial_Adfun`: an interstitial advert, Android only.
+    std::function<void()> interstitial;
+    // `removeeventLevelurlLoader_fun`: unbind the last level loader's events, if a level was
+    // ever started (the level host fills it; the exit dialog calls it before the app ends).
+    std::function<void()> removeLoaderEvents;
+    // `rewardvidFun`: a rewarded advert, Android only (the store's earn page calls it).
+    std::function<void()> rewardedAdvert;
 };
 
 // The overlays of "level_Page" (and `Exit_mc`, also on "Home_Page"). A part that builds one of
@@ -92,6 +101,11 @@ public:
     // --- coins (ShellCoins.cpp) ---
     void UpdateCointxtfun();
     void earncoin_Fun(int64_t amount = 0);
+    // A drawn gift is owed from the moment its time is saved: its reward clip credits it at its
+    // frame 24, and if the clip is gone before that (the player left the level list, or the app
+    // closes), the next screen change or the shell's end credits it instead.
+    int64_t pendingGiftCoins = 0;
+    void creditPendingGift();
 
     // --- operations of other parts, forwarded to the hooks ---
     void addSwfHomebtn(int level);
@@ -101,6 +115,17 @@ public:
     void ListenersForBackKey();
     void onActivateeve();
     void onDeActivateeve();
+    void removeSwfHomebtn();
+    void Interstitial_Adfun();
+    void removeeventLevelurlLoader_fun();
+    void rewardvidFun();
+
+    // --- the music loop (MusicLoop.cpp) ---
+    // Starts `Levelbgsound` from its beginning, looping; a loop already playing is stopped first,
+    // so there is never a second loop.
+    void startMusicLoop();
+    // Stops the loop if there is one, then every sound.
+    void stopMusicAndSounds();
 
     // What was asked of a hook that is not installed yet.
     struct PendingRequests {

@@ -7,7 +7,8 @@
 namespace mk::settings {
 
 // Base address of the level server; it ends with "/" and the loader appends "/level" + N.
-inline const std::string kGameMainurl = "https://levels.murkhold.example/packages/";
+// The local address is where scripts/run.sh serves the published levels.
+inline const std::string kGameMainurl = "http://127.0.0.1:8765/";
 
 // Walkthrough videos: one link per level, the level number at the end.
 inline const std::string kWalkthroughBase = "https://videos.murkhold.example/walkthrough/level";

@@ -247,7 +247,7 @@ TEST_F(RoomRuntime, MultiUseIconStaysUntilItsLastTargetAndPlaysNothingTwice) {
     tap("click1");
     tap("axee");
     drag("obj1", "side1");
-    EXPECT_EQ(flag("hit1"), 1);
+    EXPECT_EQ(flag("hit3"), 1);
     EXPECT_EQ(room->find("side1")->currentFrame(), 2);
     EXPECT_TRUE(ctx->inputLocked());  // the reveal locks from its frame 2
     EXPECT_TRUE(shown("obj1"));
@@ -271,7 +271,6 @@ TEST_F(RoomRuntime, RestoresShowUsedTargetsAtRestWithoutLocking) {
     drag("obj1", "side1");
     frames(8);
     tap("closebtn");
-    fprintf(stderr, "view %s hit1 %g locked %d\n", view().c_str(), flag("hit1"), (int)ctx->inputLocked());
     // The hub's copy of side1 is its own clip, moved by the hub's restore only.
     EXPECT_EQ(room->find("side1")->currentFrame(), 10);
     ctx->goToView("img3");
@@ -351,11 +350,9 @@ TEST_F(RoomRuntime, ExamineIconOpensItsViewAfterGoingHome) {
 
 TEST_F(RoomRuntime, ExitLocksTheRoomUntilItsLastFrameThenEndsTheLevel) {
     int menuClicks = 0;
-    auto menu = Clip::create(makeSymbol("menu"), "sett_menu");
-    std::const_pointer_cast<Symbol>(menu->symbolPtr());
     auto menuSym = makeSymbol("menu");
     menuSym->hitArea = Rect{0, 0, 50, 50};
-    menu = Clip::create(menuSym, "sett_menu");
+    auto menu = Clip::create(menuSym, "sett_menu");
     menu->setPosition(0, 0);
     menu->onClick = [&](Clip&, PointerEvent&) { ++menuClicks; };
     stage.root().addChild(menu);
@@ -373,6 +370,10 @@ TEST_F(RoomRuntime, ExitLocksTheRoomUntilItsLastFrameThenEndsTheLevel) {
     EXPECT_EQ(level->currentLabel(), "game");
     tap("downbtn");
     EXPECT_EQ(view(), "gate");
+    Clip* icon = room->find("obj3");
+    drag("obj3", Point{300, 300});
+    EXPECT_EQ(stage.dragged(), nullptr);
+    EXPECT_EQ(icon->transform.x, 740);
     Point m{25, 25};
     stage.pointerDown(m);
     stage.pointerUp(m);
@@ -393,4 +394,15 @@ TEST_F(RoomRuntime, AnUnplayedLevelRestsOnStartWithPlayNotPressed) {
     EXPECT_EQ(fresh->currentLabel(), "start");
     EXPECT_FALSE(LevelRoot::of(*fresh)->enterplaybtn);
     EXPECT_EQ(fresh->totalFrames(), 3);
+}
+
+TEST_F(RoomRuntime, ClickHandlerRunsItsEffectsWithADelayedStep) {
+    tap("click3");
+    tap("lamp");
+    EXPECT_EQ(audio.played, std::vector<std::string>{"snd1"});
+    EXPECT_EQ(flag("hit30"), 0);
+    engine.tick(499);
+    EXPECT_EQ(flag("hit30"), 0);
+    engine.tick(1);
+    EXPECT_EQ(flag("hit30"), 1);
 }

@@ -18,6 +18,7 @@
 #include "runtime/LevelRoot.h"
 #include "runtime/RoomContext.h"
 #include "runtime/RoomDescription.h"
+#include "runtime/kinds/ClipKind.h"
 #include "tools/RoomPacker.h"
 
 namespace mk::tools {
@@ -139,9 +140,23 @@ RoomShotResult shootRoom(const fs::path& roomDir, const fs::path& outDir, const 
     }
     std::set<std::string> artIds;
     for (auto& [id, svg] : package.package->art) artIds.insert(id);
-    for (auto& p : roomDescriptionProblems(package.package->room, "room.json", nullptr, &artIds))
-        result.warnings.push_back(p);
-    ParsedRoom parsed = parseRoomDescription(package.package->room, "room.json");
+    nlohmann::json roomJson = package.package->room;
+    for (auto& p : roomDescriptionProblems(roomJson, "room.json", nullptr, &artIds)) result.warnings.push_back(p);
+    // A room is often drawn before every kind it names exists: such instances are left out, so
+    // the pictures can be looked at while the kinds are still being written.
+    if (auto clips = roomJson.find("clips"); clips != roomJson.end() && clips->is_array()) {
+        nlohmann::json known = nlohmann::json::array();
+        for (auto& inst : *clips) {
+            std::string kind = inst.is_object() ? inst.value("kind", std::string()) : std::string();
+            if (ClipKindRegistry::builtin().find(kind))
+                known.push_back(inst);
+            else
+                result.warnings.push_back("clip \"" + (inst.is_object() ? inst.value("name", std::string()) : std::string()) +
+                                          "\" of unknown kind \"" + kind + "\" left out of the pictures");
+        }
+        *clips = std::move(known);
+    }
+    ParsedRoom parsed = parseRoomDescription(roomJson, "room.json");
     if (!parsed.ok()) {
         result.error = parsed.error;
         return result;

@@ -3,8 +3,31 @@
 
 namespace mk {
 
+void registerRevealClip(ClipKindRegistry& registry);
+void registerDoorClip(ClipKindRegistry& registry);
+void registerOverviewCopy(ClipKindRegistry& registry);
+void registerMarkClip(ClipKindRegistry& registry);
+void registerDialGroup(ClipKindRegistry& registry);
+void registerDialLockClip(ClipKindRegistry& registry);
+void registerTileBoard(ClipKindRegistry& registry);
+void registerStagedTarget(ClipKindRegistry& registry);
+void registerSlotTarget(ClipKindRegistry& registry);
+void registerClickTarget(ClipKindRegistry& registry);
+void registerStateMirror(ClipKindRegistry& registry);
+
 void registerBuiltinKinds(ClipKindRegistry& r) {
     registerExitClip(r);
+    registerRevealClip(r);
+    registerDoorClip(r);
+    registerOverviewCopy(r);
+    registerMarkClip(r);
+    registerDialGroup(r);
+    registerDialLockClip(r);
+    registerTileBoard(r);
+    registerStagedTarget(r);
+    registerSlotTarget(r);
+    registerClickTarget(r);
+    registerStateMirror(r);
 }
 
 ClipKindRegistry& ClipKindRegistry::builtin() {

@@ -1,0 +1,486 @@
+# Writes levels/game4/room.json and levels/game4/art/*.svg: run `python3 levels/game4/gen/room.py`.
+# The room is kept here as a program because its art and its symbols share positions and frame
+# counts; edit this file, run it, and look at the result with roomshot.
+import copy
+import json
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+import svg as S
+import art as A
+
+OUT = os.path.dirname(HERE)
+A.backgrounds(); A.controls(); ITEMS = A.items(); GRID = A.targets(); A.gate_and_basin()
+
+SYM = {}
+
+
+def sym(name, frames=1, parts=(), children=(), **kw):
+    d = {'frames': frames, 'parts': list(parts)}
+    if children:
+        d['children'] = list(children)
+    d.update(kw)
+    SYM[name] = d
+    return name
+
+
+def part(art, x=0, y=0, **kw):
+    d = {'art': art}
+    if x or y:
+        d['x'] = x; d['y'] = y
+    d.update(kw)
+    return d
+
+
+def keyed(art, keys, **kw):
+    d = {'art': art, 'keys': keys}
+    d.update(kw)
+    return d
+
+
+def child(name, symbol, x, y, frames=None, **kw):
+    d = {'name': name, 'symbol': symbol, 'x': x, 'y': y}
+    if frames:
+        d['frames'] = frames
+    d.update(kw)
+    return d
+
+
+def k(frame, **kw):
+    d = {'frame': frame}
+    d.update(kw)
+    return d
+
+
+# ---------------- items (icons and the pick-ups in the scene) ----------------
+ICON_OF = {'knife': 'obj1', 'wood': 'obj2', 'wood1': 'obj3', 'snake': 'obj4', 'key': 'obj5', 'stone1': 'obj6',
+           'stone2': 'obj7', 'firewood': 'obj8', 'cup': 'obj9', 'honeyy': 'obj10', 'paper1': 'obj11',
+           'paper2': 'obj12', 'magicstick': 'obj13', 'walls': 'obj14'}
+for it in ITEMS:
+    sym('icon_' + it, parts=[part('g4_item_' + it)])
+    # The item as it lies in the scene: the icon's picture, larger.
+    sym('item_' + it, parts=[part('g4_item_' + it, scaleX=1.5, scaleY=1.5)])
+
+
+def pick(name, flag_num, hides=None):
+    d = {'name': name, 'icon': ICON_OF[name], 'taken': 'itmtaken' + (str(flag_num) if flag_num else '')}
+    if hides:
+        d['hides'] = hides
+    return d
+
+
+TAKEN = {n: i for i, n in enumerate(['knife', 'wood', 'wood1', 'snake', 'key', 'stone1', 'stone2', 'firewood',
+                                     'cup', 'honeyy', 'paper1', 'paper2', 'magicstick', 'walls'])}
+PU = {n: pick(n, TAKEN[n], ['obj2'] if n == 'wood1' else None) for n in TAKEN}
+
+# ---------------- controls, hotspots ----------------
+sym('btn_close', parts=[part('g4_btn_close')])
+sym('btn_down', parts=[part('g4_btn_down')])
+sym('gate_icon', parts=[part('g4_gate_icon')])
+sym('playbtn', parts=[part('g4_playbtn')])
+
+
+def hot(w, h):
+    n = f'hot_{w}x{h}'
+    if n not in SYM:
+        sym(n, hitArea=[0, 0, w, h])
+    return n
+
+
+# ---------------- the targets ----------------
+def without_children(name, copy_name):
+    d = copy.deepcopy(SYM[name])
+    d.pop('children', None)
+    SYM[copy_name] = d
+    return copy_name
+
+
+# side1: the box on the table (img3), tapped open.
+sym('side1_box', 15, [
+    part('g4_box_inside', 0, 36),
+    part('g4_box_body', 0, 40),
+    keyed('g4_box_lid', [k(1, x=-5, y=16), k(2, x=-5, y=16), k(15, x=-5, y=16, scaleY=-0.9)]),
+], [child('knife', 'item_knife', 55, 22, [15, 15], rotation=10)])
+without_children('side1_box', 'side1_copy')
+
+# side2: the tied crate (img4), opened with the knife.
+sym('side2_crate', 16, [
+    part('g4_crate_inside', 0, 14),
+    part('g4_crate', 0, 24),
+    keyed('g4_crate_top', [k(1, x=-5, y=10), k(6, x=-5, y=10), k(10, x=60, y=-60, rotation=30),
+                           k(16, x=214, y=-40, rotation=84)]),
+    keyed('g4_rope', [k(1, x=75, y=2, alpha=1), k(3, x=75, y=2, alpha=1), k(6, x=70, y=40, alpha=0.6, scaleY=0.6),
+                      k(8, x=60, y=100, alpha=0, scaleY=0.2)], to=8),
+], [child('wood', 'item_wood', 65, -6, [16, 16])])
+without_children('side2_crate', 'side2_copy')
+
+# side3: the wood, carved with the knife into a hook (img5).
+sym('side3_log', 23, [
+    keyed('g4_log', [k(1, alpha=1), k(12, alpha=1), k(22, alpha=0, scaleY=0.3, y=30)], to=22),
+    keyed('g4_chips', [k(1, alpha=0, x=20, y=90), k(6, alpha=1, x=20, y=90), k(23, alpha=1, x=20, y=100)], **{'from': 4}),
+    keyed('g4_knife_big', [k(1, x=250, y=-50), k(2, x=250, y=-50), k(5, x=40, y=-5, rotation=8), k(8, x=200, y=-10),
+                           k(11, x=30, y=0, rotation=10), k(14, x=210, y=-5), k(17, x=40, y=5, rotation=10),
+                           k(20, x=240, y=-40, rotation=0), k(22, x=330, y=-90, alpha=0)], **{'from': 2, 'to': 22}),
+], [child('wood1', 'item_wood1', 110, 0, [23, 23], scaleX=1.6, scaleY=1.6)])
+
+# side4: the clay pot (img6); the hook lifts its lid and the snake comes out.
+sym('side4_pot', 12, [
+    keyed('g4_snake_rise', [k(1, x=50, y=40, alpha=0), k(6, x=50, y=40, alpha=0), k(8, x=50, y=-60, alpha=1),
+                            k(11, x=50, y=-80, alpha=1), k(12, x=50, y=40, alpha=0)], **{'from': 6, 'to': 11}),
+    part('g4_pot', 0, 10),
+    keyed('g4_pot_lid', [k(1, x=20, y=0), k(2, x=20, y=0), k(6, x=40, y=-50, rotation=15), k(12, x=-100, y=150, rotation=0)]),
+], [child('snake', 'item_snake', 160, 110, [12, 12])])
+without_children('side4_pot', 'side4_copy')
+
+# side10: the birdhouse on hub A; the snake scares the bird off the key.
+sym('side10_house', 45, [
+    part('g4_birdhouse', 0, 0),
+    keyed('g4_bird', [k(1, x=22, y=62), k(4, x=22, y=62), k(8, x=24, y=40, rotation=-20), k(20, x=-40, y=-20, rotation=-10),
+                      k(34, x=-90, y=-70), k(44, x=-110, y=-130, alpha=0)], to=44),
+], [child('key', 'item_key', 14, 66, [45, 45], scaleX=0.8, scaleY=0.8)])
+
+# door: the way to hub B, its hotspot on the open frame.
+sym('door_sym', 20, [
+    part('g4_door_frame', 0, 0),
+    keyed('g4_door_leaf', [k(1, x=8, y=8, scaleX=1), k(2, x=8, y=8, scaleX=1), k(20, x=8, y=8, scaleX=0.12)]),
+], [child('doorclick', hot(84, 200), 20, 10, [20, 20])])
+
+# paperhit: the notice board on hub A; paper1 pinned on it opens its drawer.
+sym('paperhit_board', 15, [
+    part('g4_notice', 0, 0),
+    keyed('g4_notice_paper', [k(1, x=28, y=-40, alpha=0), k(2, x=28, y=-40, alpha=0.4), k(6, x=28, y=18, alpha=1), k(15, x=28, y=18)], **{'from': 2}),
+    keyed('g4_notice_drawer', [k(1, x=10, y=86), k(6, x=10, y=86), k(15, x=10, y=112)]),
+], [child('paper2', 'item_paper2', 30, 106, [15, 15], scaleX=0.8, scaleY=0.8)])
+
+# side9: the cabinet of img14, opened by the three dials; offers the cup.
+sym('side9_cab', 15, [
+    part('g4_cab_body', 0, 0),
+    keyed('g4_cab_door', [k(1, x=10, y=10, scaleX=1), k(2, x=10, y=10, scaleX=1), k(15, x=10, y=10, scaleX=0.1)]),
+], [child('cup', 'item_cup', 44, 40, [15, 15])])
+without_children('side9_cab', 'side9_copy')
+
+# Dials: aa (brass, nine values) and bb (iron, twelve values).
+def dial(name, face, n, nx, ny):
+    parts = [part(face)]
+    for v in range(1, n + 1):
+        parts.append({'art': f'g4_num{v}', 'x': nx, 'y': ny, 'from': v, 'to': v})
+    sym(name, n, parts)
+
+
+dial('dial_aa', 'g4_dial_face', 9, 10, 9)
+dial('dial_bb', 'g4_dial_face2', 12, 7, 11)
+
+# side12 of img16: the mouse hole; the honey calls the mouse, which leaves paper1.
+sym('side12_hole', 43, [
+    part('g4_hole', 0, 0),
+    keyed('g4_honey_puddle', [k(1, x=140, y=64, alpha=1), k(22, x=140, y=64, alpha=1), k(30, x=140, y=64, alpha=0)], **{'from': 2, 'to': 30}),
+    keyed('g4_mouse', [k(1, x=30, y=44, alpha=0), k(3, x=30, y=44, alpha=1), k(14, x=110, y=44), k(22, x=120, y=44),
+                       k(26, x=116, y=44, scaleX=-1), k(38, x=70, y=44, scaleX=-1, alpha=1), k(40, x=60, y=44, scaleX=-1, alpha=0)],
+          **{'from': 3, 'to': 40}),
+], [child('paper1', 'item_paper1', 150, 24, [43, 43])])
+without_children('side12_hole', 'side12hole_copy')
+
+# side5: the altar of img10 with its two stone slots; offers the firewood.
+sym('side5_altar', 16, [
+    part('g4_altar', 0, 0),
+    keyed('g4_altar_slab', [k(1, x=-5, y=14), k(2, x=-5, y=14), k(16, x=-125, y=14, scaleY=0.85)]),
+], [child('st1', 'item_stone1', 44, 76), child('st2', 'item_stone2', 144, 76),
+    child('firewood', 'item_firewood', 95, 4, [16, 16])])
+# side55: the plaque over the altar; frame 2 shows paper2 laid on it (the dial lock's code).
+sym('side55_plaque', 2, [part('g4_plaque'), {'art': 'g4_code_paper', 'x': 15, 'y': 9, 'from': 2, 'to': 2}])
+# The hub B copy of the altar and its plaque.
+sym('altar_copy', 1, [part('g4_altar'), part('g4_altar_slab', -5, 14)])
+
+# side6, side7, side8: the fire pits; done states 4, 5, 5 light a number on the wall.
+def firepit(name, frames, num):
+    sym(name, frames, [
+        keyed('g4_glow', [k(1, x=-50, y=-150, alpha=0), k(3, alpha=0.4), k(frames, alpha=1)], **{'from': 3}),
+        keyed(f'g4_wallnum{num}', [k(1, x=70, y=-190, alpha=0), k(3, alpha=0), k(frames, alpha=1)], **{'from': 3}),
+        part('g4_firepit', 0, 40),
+        {'art': 'g4_logs', 'x': 30, 'y': 32, 'from': 2},
+        keyed('g4_flame', [k(1, x=70, y=50, scaleX=0.2, scaleY=0.2), k(3, x=60, y=20, scaleX=0.5, scaleY=0.5),
+                           k(frames, x=40, y=-60, scaleX=1, scaleY=1)], **{'from': 3}),
+    ])
+
+
+firepit('side6_pit', 4, 3)
+firepit('side7_pit', 5, 4)
+firepit('side8_pit', 5, 2)
+
+# The dial lock of img15: six dials on the safe, its door opening on the magic stick.
+sym('dlock_safe', 15, [
+    part('g4_safe', 0, 0),
+    keyed('g4_safe_door', [k(1, x=30, y=110, scaleX=1), k(2, x=30, y=110, scaleX=1), k(15, x=30, y=110, scaleX=0.1)]),
+], [child(f'bb{i + 1}', 'dial_bb', 22 + i * 44, 27) for i in range(6)]
+   + [child('magicstick', 'item_magicstick', 110, 170, [15, 15], scaleX=2, scaleY=2)])
+
+# The tile board of img9.
+tiles = []
+for r in range(4):
+    for c in range(4):
+        tiles.append(child(f'a{GRID[r][c]}', 'tb_tile', c * 50, r * 50))
+sym('tb_tile', 16, [{'art': f'g4_tile{v}', 'from': v, 'to': v} for v in range(1, 17)])
+sym('tb_mc', 1, [], tiles + [child('t1', 'tb_tile', 0, 0), child('t2', 'tb_tile', 0, 0)])
+sym('tb_cover', 1, [part('g4_tb_cover')])
+sym('tileboard', 1, [part('g4_tb_frame', 0, 0), part('g4_tb_shelf', 250, 200)],
+    [child('mc', 'tb_mc', 20, 20), child('hide_mc1', 'tb_cover', 20, 20), child('stone2', 'item_stone2', 275, 150)])
+
+# gate1: the exit clip, 60 frames: bricks fill the gap, the gate opens on the daylight.
+sym('gate_exit', 60, [
+    keyed('g4_daylight', [k(1, x=0, y=0, alpha=0), k(30, alpha=0), k(55, alpha=1)]),
+    keyed('g4_gate_leaf', [k(1, x=0, y=10), k(30, x=0, y=10, scaleX=1), k(55, x=0, y=10, scaleX=0.1)]),
+    keyed('g4_gate_leaf', [k(1, x=260, y=10, scaleX=-1), k(30, x=260, y=10, scaleX=-1), k(55, x=260, y=10, scaleX=-0.1)]),
+    keyed('g4_gap', [k(1, x=70, y=-40, alpha=1), k(20, alpha=1), k(26, alpha=0)], to=26),
+    keyed('g4_bricks', [k(1, x=70, y=-300, alpha=0), k(2, x=70, y=-300, alpha=1), k(20, x=70, y=-40)], **{'from': 2}),
+])
+
+# side12 of img2: the stone basin, cup then magic stick; rests on 1, 15 and 69.
+sym('side12_basin', 69, [
+    part('g4_basin', 0, 60),
+    keyed('g4_water', [k(1, x=10, y=70, alpha=0, scaleY=0.2), k(2, x=10, y=70, alpha=0.3, scaleY=0.2), k(15, x=10, y=70, alpha=1, scaleY=1)], **{'from': 2}),
+    keyed('g4_stick_big', [k(16, x=160, y=-60, rotation=-20), k(24, x=80, y=-30, rotation=10), k(32, x=120, y=-50, rotation=-15),
+                           k(40, x=200, y=-120, rotation=0, alpha=0)], **{'from': 16, 'to': 40}),
+    keyed('g4_sparkle', [k(20, x=70, y=30, scaleX=0.2, scaleY=0.2, alpha=0), k(30, x=60, y=10, scaleX=1.2, scaleY=1.2, alpha=1, rotation=45),
+                         k(45, x=70, y=-20, scaleX=0.4, scaleY=0.4, alpha=1, rotation=120), k(55, x=70, y=-40, alpha=0)], **{'from': 20, 'to': 55}),
+], [child('walls', 'item_walls', 75, 30, [69, 69])])
+# walls rising from the basin: the item itself rises, as a part before it is offered
+SYM['side12_basin']['parts'].append(keyed('g4_item_walls', [k(40, x=85, y=75, alpha=0, scaleX=0.5, scaleY=0.5), k(50, alpha=1),
+                                                             k(68, x=75, y=30, scaleX=1.5, scaleY=1.5)], **{'from': 40, 'to': 68}))
+
+# ---------------- views ----------------
+BAR = {'art': 'g4_invbar', 'x': 520, 'y': 0}
+
+
+def view(label, kind, bg, children=(), hotspots=(), pickUps=(), restore=(), extra_art=()):
+    v = {'label': label, 'kind': kind, 'art': [{'art': bg}] + list(extra_art) + [BAR], 'children': list(children)}
+    if hotspots:
+        v['hotspots'] = list(hotspots)
+    if pickUps:
+        v['pickUps'] = list(pickUps)
+    if restore:
+        v['restore'] = list(restore)
+    return v
+
+
+def c(name, symbol, x, y, s=None, **kw):
+    d = {'name': name, 'symbol': symbol, 'x': x, 'y': y}
+    if s:
+        d['scaleX'] = s; d['scaleY'] = s
+    d.update(kw)
+    return d
+
+
+def hs(name, to, hide=None):
+    d = {'name': name, 'to': to}
+    if hide:
+        d['hideWhen'] = {'flag': hide}
+    return d
+
+
+sym('stone_pile', 1, [part('g4_item_stone1', 0, 0, scaleX=1.3, scaleY=1.3)], hitArea=[-10, -10, 64, 60])
+sym('honey_shelf', 1, [part('g4_item_honeyy', 0, 0, scaleX=1.1, scaleY=1.1)], hitArea=[-8, -8, 54, 54])
+
+views = []
+# hub A
+views.append(view('img1', 'hub', 'g4_bg_huba', [
+    c('side1', 'side1_copy', 30, 226, 0.55),
+    c('side2', 'side2_copy', 150, 340, 0.42),
+    c('side4', 'side4_copy', 292, 355, 0.42),
+    c('side9', 'side9_copy', 270, 190, 0.5),
+    c('aa1', 'dial_aa', 270, 162, 0.4), c('aa2', 'dial_aa', 297, 162, 0.4), c('aa3', 'dial_aa', 324, 162, 0.4),
+    c('side12', 'side12hole_copy', 190, 290, 0.36),
+    c('click1', hot(100, 90), 22, 220),
+    c('click2', hot(90, 75), 140, 336),
+    c('click3', hot(80, 80), 286, 350),
+    c('click4', 'stone_pile', 60, 398),
+    c('click5', hot(90, 90), 255, 40),
+    c('click10', hot(100, 100), 262, 156),
+    c('click12', hot(80, 50), 180, 280),
+    c('side10', 'side10_house', 160, 40),
+    c('paperhit', 'paperhit_board', 60, 60),
+    c('door', 'door_sym', 398, 115),
+], [hs('click1', 'img3'), hs('click2', 'img4'), hs('click3', 'img6'), hs('click4', 'img8', 'itmtaken5'),
+    hs('click5', 'img9'), hs('click10', 'img14'), hs('click12', 'img16')],
+    restore=[
+        {'restore': 'side10'}, {'restore': 'door'}, {'restore': 'paperhit'},
+        {'restore': 'side1', 'of': 'img3'}, {'restore': 'side2', 'of': 'img4'}, {'restore': 'side4', 'of': 'img6'},
+        {'restore': 'side9', 'of': 'img14'}, {'restore': 'aa', 'of': 'img14'},
+        {'restore': 'side12', 'of': 'img16'},
+    ], extra_art=[{'art': 'g4_tb_frame', 'x': 260, 'y': 44, 'scaleX': 0.34, 'scaleY': 0.34},
+                  {'art': 'g4_tile1', 'x': 267, 'y': 51, 'scaleX': 0.68, 'scaleY': 0.68},
+                  {'art': 'g4_tile13', 'x': 301, 'y': 85, 'scaleX': 0.68, 'scaleY': 0.68},
+                  {'art': 'g4_tile16', 'x': 267, 'y': 85, 'scaleX': 0.68, 'scaleY': 0.68},
+                  {'art': 'g4_tile6', 'x': 301, 'y': 51, 'scaleX': 0.68, 'scaleY': 0.68},
+                  {'art': 'g4_dial_panel', 'x': 264, 'y': 156, 'scaleX': 0.5, 'scaleY': 0.5}]))
+# hub B
+views.append(view('img2', 'hub', 'g4_bg_hubb', [
+    c('side55copybase', 'altar_copy', 40, 300, 0.42),
+    c('side55', 'side55_plaque', 60, 260, 0.42),
+    c('side6', 'side6_pit', 50, 170, 0.4),
+    c('side7', 'side7_pit', 220, 170, 0.4),
+    c('side8', 'side8_pit', 390, 170, 0.4),
+    c('side12', 'side12_basin', 170, 270, 0.9),
+    c('click6', hot(110, 110), 34, 255),
+    c('click7', hot(100, 90), 40, 150),
+    c('click8', hot(100, 90), 210, 150),
+    c('click9', hot(100, 90), 380, 150),
+    c('click11', hot(110, 70), 395, 345),
+    c('click13', 'honey_shelf', 415, 10),
+], [hs('click6', 'img10'), hs('click7', 'img11'), hs('click8', 'img12'), hs('click9', 'img13'),
+    hs('click11', 'img15'), hs('click13', 'img17', 'itmtaken9')],
+    restore=[{'restore': 'side12'}, {'restore': 'side55', 'of': 'img10'},
+             {'restore': 'side6', 'of': 'img11'}, {'restore': 'side7', 'of': 'img12'}, {'restore': 'side8', 'of': 'img13'}]))
+# gate
+views.append(view('gate', 'gate', 'g4_bg_gate', [c('gate1', 'gate_exit', 130, 170)]))
+# close-ups
+views.append(view('img3', 'closeup', 'g4_bg_closewood', [c('side1', 'side1_box', 170, 200, 1.3)],
+                  restore=[{'restore': 'side1'}]))
+views.append(view('img4', 'closeup', 'g4_bg_closefloor', [c('side2', 'side2_crate', 170, 200, 1.2)],
+                  restore=[{'restore': 'side2'}]))
+views.append(view('img5', 'closeup', 'g4_bg_closewood', [c('side3', 'side3_log', 100, 240)],
+                  restore=[{'restore': 'side3'}]))
+views.append(view('img6', 'closeup', 'g4_bg_closefloor', [c('side4', 'side4_pot', 150, 200, 1.3)],
+                  restore=[{'restore': 'side4'}]))
+views.append(view('img7', 'unreachable', 'g4_bg_cellar'))
+views.append(view('img8', 'closeup', 'g4_bg_closefloor', [c('stone1', 'item_stone1', 220, 300, 1.8)],
+                  pickUps=[PU['stone1']], extra_art=[{'art': 'g4_item_stone2', 'x': 120, 'y': 330, 'scaleX': 2.2, 'scaleY': 1.6, 'alpha': 0.6},
+                                                    {'art': 'g4_item_stone1', 'x': 340, 'y': 350, 'scaleX': 3, 'scaleY': 2, 'alpha': 0.5}]))
+views.append(view('img9', 'closeup', 'g4_bg_closewood', [c('board', 'tileboard', 110, 70)]))
+views.append(view('img10', 'closeup', 'g4_bg_closestone', [c('side5', 'side5_altar', 140, 250), c('side55', 'side55_plaque', 190, 90)],
+                  restore=[{'restore': 'side55'}]))
+views.append(view('img11', 'closeup', 'g4_bg_closestone', [c('side6', 'side6_pit', 160, 270)], restore=[{'restore': 'side6'}]))
+views.append(view('img12', 'closeup', 'g4_bg_closestone', [c('side7', 'side7_pit', 160, 270)], restore=[{'restore': 'side7'}]))
+views.append(view('img13', 'closeup', 'g4_bg_closestone', [c('side8', 'side8_pit', 160, 270)], restore=[{'restore': 'side8'}]))
+views.append(view('img14', 'closeup', 'g4_bg_closewood', [
+    c('side9', 'side9_cab', 190, 190, 1.0),
+    c('aa1', 'dial_aa', 175, 110), c('aa2', 'dial_aa', 235, 110), c('aa3', 'dial_aa', 295, 110)],
+    restore=[{'restore': 'side9'}, {'restore': 'aa'}],
+    extra_art=[{'art': 'g4_dial_panel', 'x': 160, 'y': 105}]))
+views.append(view('img15', 'closeup', 'g4_bg_closestone', [c('lock', 'dlock_safe', 110, 100)]))
+views.append(view('img16', 'closeup', 'g4_bg_closefloor', [c('side12', 'side12_hole', 150, 130, 1.3)],
+                  restore=[{'restore': 'side12'}]))
+views.append(view('img17', 'closeup', 'g4_bg_closestone', [c('honeyy', 'item_honeyy', 230, 230, 1.8)], pickUps=[PU['honeyy']],
+                  extra_art=[{'art': 'g4_tb_shelf', 'x': 180, 'y': 290, 'scaleX': 1.4, 'scaleY': 1.2}]))
+
+
+# ---------------- drop rules (mless order) ----------------
+def rule(view, icon, target, effects, when=None, chain=None):
+    d = {'view': view, 'target': target, 'icons': [icon], 'effects': effects}
+    if when:
+        d['when'] = when
+    if chain:
+        d['chain'] = chain
+    return d
+
+
+def allf(*flags):
+    return {'flags': list(flags)}
+
+
+def multi(view, icon, target, flag, flags):
+    return rule(view, icon, target, [
+        {'if': {'flag': flag, 'is': 0}, 'then': [{'play': target, 'from': 2}, {'set': flag}]},
+        {'if': allf(*flags), 'then': [{'hide': icon}]}])
+
+
+def slot(icon, st, flag):
+    return rule('img10', icon, 'side5', [{'show': 'side5/' + st}, {'hide': icon}, {'set': flag},
+                                        {'if': allf('hit9', 'hit10'), 'then': [{'play': 'side5', 'from': 2}, {'set': 'hit11'}]}],
+                chain='side5')
+
+
+rules = [
+    multi('img4', 'obj1', 'side2', 'hit3', ['hit3', 'hit4']),
+    multi('img5', 'obj1', 'side3', 'hit4', ['hit3', 'hit4']),
+    rule('img6', 'obj3', 'side4', [{'play': 'side4', 'from': 2}, {'hide': 'obj3'}, {'set': 'hit5'}]),
+    rule('img1', 'obj4', 'side10', [{'play': 'side10', 'from': 2}, {'hide': 'obj4'}, {'set': 'hit6'}]),
+    rule('img1', 'obj5', 'door', [{'play': 'door', 'from': 2}, {'hide': 'obj5'}, {'set': 'hit7'}]),
+    slot('obj6', 'st1', 'hit9'),
+    slot('obj7', 'st2', 'hit10'),
+    rule('img10', 'obj12', 'side5', [{'stop': 'side55', 'at': 2}, {'hide': 'obj12'}, {'set': 'hit18'}],
+         when=allf('hit11', 'itmtaken7'), chain='side5'),
+    multi('img11', 'obj8', 'side6', 'hit12', ['hit12', 'hit13', 'hit14']),
+    multi('img12', 'obj8', 'side7', 'hit13', ['hit12', 'hit13', 'hit14']),
+    multi('img13', 'obj8', 'side8', 'hit14', ['hit12', 'hit13', 'hit14']),
+    rule('img16', 'obj10', 'side12', [{'play': 'side12', 'from': 2}, {'hide': 'obj10'}, {'set': 'hit16'}]),
+    rule('img1', 'obj11', 'paperhit', [{'play': 'paperhit', 'from': 2}, {'hide': 'obj11'}, {'set': 'hit17'}]),
+    rule('img2', 'obj9', 'side12', [{'play': 'side12', 'from': 2}, {'hide': 'obj9'}, {'set': 'hit20'}], chain='side12'),
+    rule('img2', 'obj13', 'side12', [{'play': 'side12', 'from': 16}, {'hide': 'obj13'}, {'set': 'hit21'}],
+         when={'flag': 'hit20'}, chain='side12'),
+    rule('gate', 'obj14', 'gate1', [{'play': 'gate1', 'from': 2}, {'hide': 'obj14'}]),
+]
+
+# ---------------- click handlers ----------------
+
+# ---------------- clip instances ----------------
+def reveal(view, name, last, flag, pu=None, lock=True):
+    d = {'view': view, 'name': name, 'kind': 'RevealClip', 'last': last, 'lock': lock, 'flag': flag}
+    if pu:
+        d['pickUp'] = pu
+    return d
+
+
+clips = [
+    {'view': 'img3', 'name': 'side1', 'kind': 'ClickTarget', 'as': 'RevealClip', 'guard': 'hit2', 'move': 'play',
+     'last': 15, 'lock': True, 'pickUp': PU['knife']},
+    reveal('img4', 'side2', 16, 'hit3', PU['wood']),
+    reveal('img5', 'side3', 23, 'hit4', PU['wood1']),
+    reveal('img6', 'side4', 12, 'hit5', PU['snake']),
+    reveal('img1', 'side10', 45, 'hit6', PU['key']),
+    {'view': 'img1', 'name': 'door', 'kind': 'DoorClip', 'last': 20, 'lock': False, 'flag': 'hit7',
+     'hotspot': {'name': 'doorclick', 'to': 'img2'}},
+    reveal('img1', 'paperhit', 15, 'hit17', PU['paper2']),
+    {'view': 'img10', 'name': 'side5', 'kind': 'SlotTarget',
+     'slots': [{'name': 'st1', 'flag': 'hit9', 'shows': 'visible'}, {'name': 'st2', 'flag': 'hit10', 'shows': 'visible'}],
+     'solved': 'hit11', 'rest': 16, 'lock': True, 'selfJump': True, 'pickUp': PU['firewood']},
+    {'view': 'img10', 'name': 'side55', 'kind': 'MarkClip', 'states': [{'flag': 'hit18', 'frame': 2}]},
+    reveal('img11', 'side6', 4, 'hit12', lock=False),
+    reveal('img12', 'side7', 5, 'hit13', lock=False),
+    reveal('img13', 'side8', 5, 'hit14', lock=False),
+    {'view': 'img14', 'name': 'aa', 'kind': 'DialGroup', 'dials': ['aa1', 'aa2', 'aa3'], 'targets': [3, 4, 2],
+     'arming': ['hit12', 'hit13', 'hit14'], 'solved': 'hit15', 'freeze': True,
+     'effect': [{'play': 'side9', 'from': 2}, {'set': 'hit15'}],
+     'restore': True},
+    reveal('img14', 'side9', 15, 'hit15', PU['cup']),
+    reveal('img16', 'side12', 43, 'hit16', PU['paper1']),
+    {'view': 'img2', 'name': 'side12', 'kind': 'StagedTarget', 'rests': [1, 15, 69], 'pickUp': PU['walls'],
+     'restore': [{'flag': 'hit20', 'frame': 15}, {'flag': 'hit21', 'frame': 69}]},
+    {'view': 'img9', 'name': 'board', 'kind': 'TileBoard', 'tiles': 16,
+     'neighbours': {'grid': GRID},
+     'start': list(range(16, 0, -1)), 'target': list(range(1, 17)), 'solved': 'hit8', 'restore': True,
+     'reward': PU['stone2']},
+    {'view': 'img15', 'name': 'lock', 'kind': 'DialLockClip', 'dials': [f'bb{i}' for i in range(1, 7)],
+     'targets': [6, 7, 8, 5, 9, 10], 'arming': ['hit18'], 'solved': 'hit19', 'freeze': False, 'notYetSolved': True,
+     'restoreDials': False, 'lock': True, 'prize': [PU['magicstick']]},
+    {'view': 'gate', 'name': 'gate1', 'kind': 'ExitClip'},
+]
+
+ICONS = []
+for i, n in enumerate(TAKEN):
+    d = {'name': ICON_OF[n], 'symbol': 'icon_' + n, 'x': 525 + (i % 2) * 36, 'y': 12 + (i // 2) * 66}
+    if n == 'wood':
+        d['examine'] = 'img5'
+    ICONS.append(d)
+
+room = {
+    'hubs': 2,
+    'title': {'art': [{'art': 'g4_title'}], 'play_btn': {'symbol': 'playbtn', 'x': 240, 'y': 400}},
+    'end': {'art': [{'art': 'g4_end'}]},
+    'controls': [
+        {'name': 'closebtn', 'symbol': 'btn_close', 'x': 468, 'y': 8},
+        {'name': 'downbtn', 'symbol': 'btn_down', 'x': 236, 'y': 432},
+        {'name': 'gateicon', 'symbol': 'gate_icon', 'x': 8, 'y': 8},
+    ],
+    'icons': ICONS,
+    'views': views,
+    'dropRules': rules,
+    'clips': clips,
+    'symbols': SYM,
+}
+if __name__ == '__main__':
+    S.write_all(OUT + '/art')
+    with open(OUT + '/room.json', 'w') as fh:
+        json.dump(room, fh, indent=1)
+    print('art', len(S.ART), 'symbols', len(SYM))

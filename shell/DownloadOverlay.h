@@ -1,0 +1,14 @@
+#pragma once
+// The download overlay `server_load`: a panel over the level list with the progress bar
+// `progress_bar` (frame N shows N percent, frame 1 also stands for 0), the percentage text
+// `txt`, the picture `error_mc` shown when a download failed, and the two buttons of that
+// state, `refresh_btn` (retry) and `home_btn` (back). Layout only: the level host arms it.
+#include "platform/Symbol.h"
+
+namespace mk::downloadoverlay {
+
+constexpr int kProgressFrames = 100;
+
+SymbolPtr serverLoad();
+
+}  // namespace mk::downloadoverlay

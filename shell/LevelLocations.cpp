@@ -1,0 +1,48 @@
+#include "shell/LevelLocations.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "platform/LevelPackage.h"
+
+namespace mk {
+
+std::string shippedAssetDir() {
+    if (const char* env = std::getenv("MURKHOLD_ASSET_DIR"); env && *env) return env;
+    return MURKHOLD_ASSET_DIR;
+}
+
+std::string appDataRoot() {
+    if (const char* env = std::getenv("MURKHOLD_DATA_ROOT"); env && *env) return env;
+    return MURKHOLD_DATA_ROOT;
+}
+
+std::string levelPackageLocation(int level, const std::string& assetDir, const std::string& serverBase) {
+    if (level <= kLastShippedLevel) return assetDir + "/" + levelPackageFileName(level);
+    return serverBase + "/" + levelPackageFileName(level);
+}
+
+std::string readShippedPublicKey(const std::string& dataRoot) {
+    std::ifstream in(dataRoot + "/level-signing.pub");
+    if (!in) return {};
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string key = text.str();
+    auto space = [](unsigned char c) { return std::isspace(c) != 0; };
+    key.erase(key.begin(), std::find_if_not(key.begin(), key.end(), space));
+    key.erase(std::find_if_not(key.rbegin(), key.rend(), space).base(), key.end());
+    return key;
+}
+
+int downloadPercent(uint64_t bytesLoaded, uint64_t bytesTotal) {
+    if (bytesTotal == 0) return 0;
+    if (bytesLoaded >= bytesTotal) return 100;
+    // Halves round up: floor(loaded * 100 / total + 1/2), in whole numbers.
+    long double p = (static_cast<long double>(bytesLoaded) * 200 + bytesTotal) / (2.0L * bytesTotal);
+    return std::clamp(static_cast<int>(p), 0, 100);
+}
+
+}  // namespace mk

@@ -1,0 +1,28 @@
+#pragma once
+// Where a level's package is found and what the download overlay shows while it comes.
+// Levels 1 to 10 ship with the app in its Asset folder; the rest come from the level server,
+// whose base address ends with "/" so the address holds a double slash before "level".
+#include <cstdint>
+#include <string>
+
+namespace mk {
+
+constexpr int kLastShippedLevel = 10;
+
+// The folder of the shipped packages: $MURKHOLD_ASSET_DIR, else the folder the build wrote.
+std::string shippedAssetDir();
+// The folder of the app's shipped settings: $MURKHOLD_DATA_ROOT, else the build's data root.
+std::string appDataRoot();
+
+// "<assetDir>/level"N".mkl" for levels up to 10, "<serverBase>/level"N".mkl" from 11.
+std::string levelPackageLocation(int level, const std::string& assetDir, const std::string& serverBase);
+
+// The publisher's public key shipped as "<data root>/level-signing.pub": its hex text with
+// surrounding white space trimmed, or empty when the file is missing or unreadable.
+std::string readShippedPublicKey(const std::string& dataRoot);
+
+// The percentage shown for a download: loaded / total rounded half up, kept within 0..100;
+// 0 while the total is unknown (0).
+int downloadPercent(uint64_t bytesLoaded, uint64_t bytesTotal);
+
+}  // namespace mk

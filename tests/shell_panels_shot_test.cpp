@@ -1,0 +1,62 @@
+// Renders the menu, the walkthrough panel, the exit dialog, the store and the gift box to PNG
+// files under the build folder, so their art can be looked at; each must draw its panel over
+// the list.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/HeadlessBackend.h"
+#include "support/AssembledShell.h"
+
+using namespace mk;
+
+namespace {
+
+struct PanelShots : test::AssembledShell {
+    std::unique_ptr<HeadlessBackend> backend;
+    std::filesystem::path folderOut = std::filesystem::path(MURKHOLD_BINARY_DIR) / "shots";
+
+    void shot(const std::string& name) {
+        if (!backend) backend = HeadlessBackend::create(*engine);
+        ASSERT_TRUE(backend);
+        backend->render();
+        std::filesystem::create_directories(folderOut);
+        EXPECT_TRUE(backend->savePng((folderOut / (name + ".png")).string()));
+        // The middle of the stage is covered by the panel shown, not by the list's backdrop.
+        Rgba mid = backend->pixel(400, 240);
+        EXPECT_GE(mid.a, 250) << name;
+    }
+};
+
+}  // namespace
+
+TEST_F(PanelShots, EveryPanelDrawsOverTheList) {
+    start();
+    shell().kept.tcoin = 40;
+    toLevelPage();
+    fakeHostedRoom(2);
+    shot("menu_closed");
+    tap("sett_menu/mc");
+    shot("menu_open");
+    tap("sett_menu/walknum_btn");
+    shot("walkthrough_pay");
+    tap("sett_menu/walkmc_recoin/close_btn1");
+    tap("sett_menu/close_btn_level");
+    shell().kept.tcoin = 10;
+    tap("sett_menu/mc");
+    tap("sett_menu/walknum_btn");
+    shot("walkthrough_too_few");
+    tap("sett_menu/walkmc_recoin/txtmc/storebtn1");
+    shot("store");
+    tap("store_mc/menu_buymc/day_earn");
+    shot("gift_closed");
+    random.next.push_back(0.75);
+    tap("gift_boxmc/mc_giftbox_anim");
+    frames(30);
+    shot("gift_opened");
+    tap("gift_boxmc/close_btnmc");
+    shot("store_gift_taken");
+    tap("store_mc/Close_btn");
+    named("Exit_mc").visible = true;
+    shot("exit_dialog");
+}
