@@ -288,6 +288,41 @@ TEST_F(Game1, BoardComesBackScrambledAndGivesNothingTheSecondTime) {
     EXPECT_FALSE(shown("board/bottle"));
 }
 
+TEST_F(Game1, BottleLeftOnTheSolvedBoardIsOfferedOnAScrambledBoard) {
+    tap("click8");
+    solveBoard();
+    ASSERT_TRUE(shown("board/bottle"));
+    tap("closebtn");
+    tap("click8");
+    EXPECT_EQ(frameOf("board/mc/a4"), 4);
+    EXPECT_FALSE(shown("board/hide_mc1"));
+    tap("board/mc/a1");  // live again: the first pick glows
+    EXPECT_TRUE(room->find("board/mc/a1")->glow.has_value());
+    tap("board/bottle");
+    EXPECT_TRUE(shown("obj3"));
+    EXPECT_EQ(flag("itmtaken2"), 1);
+}
+
+TEST_F(Game1, LeavingTheBoardBeforeItsRewardShowsGivesNothing) {
+    tap("click8");
+    for (auto [a, b] : kBoardSolution) {
+        tap("board/mc/a" + std::to_string(a));
+        tap("board/mc/a" + std::to_string(b));
+        frames(16);  // the half-second swap has ended; the reward is 300 ms away
+    }
+    EXPECT_FALSE(room->find("board/mc/a1")->onPress) << "solved: the tiles are inert";
+    EXPECT_FALSE(shown("board/bottle"));
+    tap("closebtn");
+    frames(30);
+    EXPECT_EQ(flag("hit8"), 0);
+    tap("click8");
+    EXPECT_EQ(frameOf("board/mc/a4"), 4);
+    EXPECT_FALSE(shown("board/bottle"));
+    solveBoard();
+    EXPECT_EQ(flag("hit8"), 1);
+    EXPECT_TRUE(shown("board/bottle"));
+}
+
 TEST_F(Game1, SwordTakenFromTheHubsCopyLeavesTheStatueEmpty) {
     ctx->setFlag("hit11", 1);
     go("img2");
