@@ -86,6 +86,8 @@ void startRoom(Clip& self, const RoomDescription& d) {
     arm("closebtn", closebtnfun);
     arm("gateicon", gateiconfun);
     arm("downbtn", downbtnfun);
+    arm("rightbtn", rightbtnfun);
+    arm("leftbtn", leftbtnfun);
     room->setFlag("hit", 0);
     room->setFlag("itmtaken", 0);
     for (int i = 1; i <= 62; ++i) room->setFlag("hit" + std::to_string(i), 0);
@@ -117,6 +119,10 @@ void enterView(Clip& self, const RoomDescription& d, const ViewDesc& v) {
     setVisible(*room, "closebtn", !hub && v.kind != ViewKind::Gate);
     setVisible(*room, "gateicon", hub);
     setVisible(*room, "downbtn", v.kind == ViewKind::Gate || (hub && d.hubs == 2 && v.label == "img2"));
+    // Three hubs stand in a row: each shows the buttons towards its neighbours.
+    bool row = hub && d.hubs == 3;
+    setVisible(*room, "leftbtn", row && v.label != "img1");
+    setVisible(*room, "rightbtn", row && v.label != "img3");
     if (hub) {
         for (int j = 0; j < d.hubs && j < 3; ++j)
             room->setFlag(kHubFlags[j], v.label == "img" + std::to_string(j + 1) ? 1 : 0);
@@ -183,6 +189,22 @@ void downbtnfun(RoomContext& room) {
         return;
     }
     closebtnfun(room);
+}
+
+void rightbtnfun(RoomContext& room) {
+    room.playClickSound();
+    if (room.currentView() == "img1")
+        room.goToView("img2");
+    else if (room.currentView() == "img2")
+        room.goToView("img3");
+}
+
+void leftbtnfun(RoomContext& room) {
+    room.playClickSound();
+    if (room.currentView() == "img3")
+        room.goToView("img2");
+    else if (room.currentView() == "img2")
+        room.goToView("img1");
 }
 
 void gateiconfun(RoomContext& room) {

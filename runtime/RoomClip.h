@@ -17,5 +17,8 @@ SymbolPtr buildRoomSymbol(RoomDescriptionPtr room, SymbolBuilder& symbols);
 void closebtnfun(RoomContext& room);
 void downbtnfun(RoomContext& room);
 void gateiconfun(RoomContext& room);
+// The row of three hubs: img1 <-> img2 <-> img3.
+void rightbtnfun(RoomContext& room);
+void leftbtnfun(RoomContext& room);
 
 }  // namespace mk

@@ -14,6 +14,9 @@ void registerStagedTarget(ClipKindRegistry& registry);
 void registerSlotTarget(ClipKindRegistry& registry);
 void registerClickTarget(ClipKindRegistry& registry);
 void registerStateMirror(ClipKindRegistry& registry);
+void registerSequencerClip(ClipKindRegistry& registry);
+void registerMemoryBoard(ClipKindRegistry& registry);
+void registerCrank(ClipKindRegistry& registry);
 
 void registerBuiltinKinds(ClipKindRegistry& r) {
     registerExitClip(r);
@@ -28,6 +31,9 @@ void registerBuiltinKinds(ClipKindRegistry& r) {
     registerSlotTarget(r);
     registerClickTarget(r);
     registerStateMirror(r);
+    registerSequencerClip(r);
+    registerMemoryBoard(r);
+    registerCrank(r);
 }
 
 ClipKindRegistry& ClipKindRegistry::builtin() {

@@ -5,17 +5,13 @@
 // With rests [1, R] and no item it is also the plain target that a room only starts.
 #include <algorithm>
 
-#include "runtime/kinds/KindSupport.h"
+#include "runtime/kinds/StagedTarget.h"
 
 namespace mk {
 
-namespace {
+namespace kinds {
 
-using namespace kinds;
-
-Messages validateStaged(const json& j, const KindCheck& check) {
-    Messages out;
-    allowOnly(j, {"rests", "locks", "pickUp", "restore"}, out);
+void checkStagedFields(const json& j, const KindCheck& check, Messages& out) {
     int frames = check.framesOf("");
     std::vector<int> rests = intsOf(j, "rests");
     bool restsOk = rests.size() >= 2 && j["rests"].size() == rests.size() && rests.front() == 1 &&
@@ -24,7 +20,7 @@ Messages validateStaged(const json& j, const KindCheck& check) {
     if (!restsOk) {
         out.push_back("\"rests\" must be rising frames from 1 to at most the clip's " + std::to_string(frames) +
                       ", 1 first and at least one more");
-        return out;
+        return;
     }
     if (auto locks = j.find("locks"); locks != j.end()) {
         if (!locks->is_array()) out.push_back("\"locks\" must be a list of {\"from\", \"to\"}");
@@ -47,11 +43,22 @@ Messages validateStaged(const json& j, const KindCheck& check) {
         if (pair.is_object() && pair.contains("frame") &&
             std::find(rests.begin(), rests.end(), intField(pair, "frame")) == rests.end())
             out.push_back("\"restore\": frame " + pair["frame"].dump() + " is none of the rest frames");
-    return out;
 }
 
-void attachStaged(Clip& clip, const json& j, RoomContext&) {
-    FrameActions frames;
+void checkEveryStageRestored(const json& j, Messages& out) {
+    std::vector<int> rests = intsOf(j, "rests");
+    auto restore = j.find("restore");
+    if (restore == j.end()) {
+        out.push_back("\"restore\" is missing (one {\"flag\", \"frame\"} per stage)");
+    } else if (restore->is_array() && rests.size() >= 2) {
+        bool inOrder = restore->size() == rests.size() - 1;
+        for (size_t i = 0; inOrder && i < restore->size(); ++i)
+            inOrder = intField((*restore)[i], "frame") == rests[i + 1];
+        if (!inOrder) out.push_back("\"restore\" must give each stage's rest frame, in stage order");
+    }
+}
+
+void addStagedFrames(FrameActions& frames, const json& j) {
     std::vector<int> rests = intsOf(j, "rests");
     for (int r : rests) frames.add(r, restAction());
     for (auto& l : j.value("locks", json::array())) {
@@ -60,13 +67,31 @@ void attachStaged(Clip& clip, const json& j, RoomContext&) {
     }
     if (auto pickUps = pickUpsOf(j); !pickUps.empty() && !rests.empty())
         frames.add(rests.back(), armPickUpsAction(pickUps));
-    frames.install(clip);
 }
 
-void restoreStaged(Clip& clip, const json& j, RoomContext& room) {
+void restoreStages(Clip& clip, const json& j, RoomContext& room) {
     for (auto& pair : j.value("restore", json::array()))
         if (room.flag(stringField(pair, "flag")) == 1) clip.stopAt(intField(pair, "frame", 1));
     if (onCopy(j, room)) hideTakenItems(clip, pickUpsOf(j), room);
+}
+
+}  // namespace kinds
+
+namespace {
+
+using namespace kinds;
+
+Messages validateStaged(const json& j, const KindCheck& check) {
+    Messages out;
+    allowOnly(j, {"rests", "locks", "pickUp", "restore"}, out);
+    checkStagedFields(j, check, out);
+    return out;
+}
+
+void attachStaged(Clip& clip, const json& j, RoomContext&) {
+    FrameActions frames;
+    addStagedFrames(frames, j);
+    frames.install(clip);
 }
 
 }  // namespace
@@ -75,7 +100,7 @@ void registerStagedTarget(ClipKindRegistry& registry) {
     ClipKind kind;
     kind.validate = validateStaged;
     kind.attach = attachStaged;
-    kind.restore = restoreStaged;
+    kind.restore = restoreStages;
     registry.add("StagedTarget", std::move(kind));
 }
 

@@ -156,7 +156,36 @@ tap {R}aa15
 expect frame {R}aa15 9
 """
 
-SCRIPTS = {"game1.mks": SOLUTION, "game1_axe.mks": AXE_EDGE, "game1_door.mks": DOOR_EDGE}
+def board_swaps():
+    out = []
+    for a, b in BOARD_SWAPS:
+        out += [f"tap {R}board/mc/a{a}", f"tap {R}board/mc/a{b}", "frames 20"]
+    return "\n".join(out) + "\nwait 400\n"
+
+
+BOARD_EDGE = OPEN_LEVEL + f"""# The tile board gives the bottle; left lying, it is still offered on a scrambled board.
+tap {R}click8
+expect view img10
+""" + board() + f"""tap {R}closebtn
+tap {R}click8
+expect frame {R}board/mc/a4 4
+expect hidden {R}board/hide_mc1
+expect visible {R}board/bottle
+tap {R}board/bottle
+expect visible {R}obj3
+expect hidden {R}board/bottle
+tap {R}closebtn
+# Scrambled and live again; solving it a second time gives nothing.
+tap {R}click8
+expect frame {R}board/mc/a4 4
+expect hidden {R}board/bottle
+""" + board_swaps() + f"""expect frame {R}board/mc/a9 3
+expect hidden {R}board/bottle
+expect visible {R}obj3
+"""
+
+SCRIPTS = {"game1.mks": SOLUTION, "game1_axe.mks": AXE_EDGE, "game1_door.mks": DOOR_EDGE,
+           "game1_board.mks": BOARD_EDGE}
 
 if __name__ == "__main__":
     os.makedirs(OUT, exist_ok=True)
