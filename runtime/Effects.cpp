@@ -136,6 +136,8 @@ namespace {
 struct Checker {
     const EffectCheckEnv& env;
     std::vector<std::string> errors;
+    // Cleared inside delayed steps: by the time they run, no icon is being released.
+    bool droppedOk = env.dropRule;
 
     void fail(const std::string& where, const std::string& what) {
         errors.push_back(where.empty() ? what : where + ": " + what);
@@ -157,6 +159,11 @@ struct Checker {
         size_t slash = path.find('/');
         std::string first = path.substr(0, slash);
         std::string sym;
+        if (path == kDroppedIcon) {
+            if (droppedOk) return "?";
+            problem = "\"$dropped\" (the released icon) is known only in a drop rule's own effects";
+            return {};
+        }
         if (env.room) {
             if (const IconDesc* i = env.room->icon(first)) sym = i->placement.symbol;
             for (auto& c : env.room->controls)
@@ -325,10 +332,18 @@ struct Checker {
             } else if (verb == "after") {
                 if (!e["after"].is_number() || e["after"].get<double>() < 0) fail(at, "\"after\" needs milliseconds");
                 // The delayed steps run on whatever view is shown then.
+                bool dropped = droppedOk;
+                droppedOk = false;
                 effects(e.value("do", json::array()), std::string(), at + " do");
+                droppedOk = dropped;
             } else if (verb == "count") {
-                if (e["count"] != "countNum" && e["count"] != "countNum1")
+                if (e["count"] != "countNum" && e["count"] != "countNum1") {
                     fail(at, "unknown counter " + e["count"].dump());
+                } else if (env.room) {
+                    bool listed = false;
+                    for (auto& c : env.room->counters) listed = listed || e["count"] == c.name;
+                    if (!listed) fail(at, "counter " + e["count"].dump() + " is not one of the room's \"counters\"");
+                }
                 if (e.contains("by") && !e["by"].is_number_integer()) fail(at, "\"by\" must be a whole number");
             } else if (verb == "arm") {
                 auto spec = PickUpSpec::fromJson(e["arm"]);

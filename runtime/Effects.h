@@ -23,6 +23,7 @@ void runEffects(const nlohmann::json& list, RoomContext& room);
 struct EffectCheckEnv {
     const RoomDescription* room = nullptr;
     const nlohmann::json* symbols = nullptr;  // the description's symbols
+    bool dropRule = false;                    // a drop rule's effects: "$dropped" names its icon
 };
 std::vector<std::string> checkEffects(const nlohmann::json& list, const std::string& view, const EffectCheckEnv& env);
 std::vector<std::string> checkCondition(const nlohmann::json& condition, const std::string& view,

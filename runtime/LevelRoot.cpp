@@ -21,6 +21,30 @@ void levelplaypagefun(Clip& button, PointerEvent&) {
         }
 }
 
+// The level stands at (100.05, -2) on the stage but draws only its room's 600 x 484 units: the
+// backdrop fills the rest of the stage, so the level list the level is hosted over can neither
+// be seen nor tapped beside it (the in-level menu's button stands above the level).
+constexpr Rect kStageInLevel{-100.05, 2, 800, 480};
+constexpr const char* kBackdropArt = "runtime/level_backdrop";
+
+void registerBackdropArt() {
+    if (ArtLibrary::instance().has(kBackdropArt)) return;
+    ArtLibrary::instance().add(kBackdropArt, R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 800 480">
+<defs><linearGradient id="g" x1="0" y1="0" x2="0" y2="480" gradientUnits="userSpaceOnUse">
+<stop offset="0" stop-color="#1c1824"/><stop offset="1" stop-color="#0c0a10"/></linearGradient></defs>
+<rect x="0" y="0" width="800" height="480" fill="url(#g)"/>
+<rect x="97" y="-4" width="606" height="488" fill="none" stroke="#8a6a2c" stroke-width="3"/>
+</svg>)svg");
+}
+
+ArtPart backdropPart() {
+    ArtPart a;
+    a.art = kBackdropArt;
+    a.transform.x = kStageInLevel.x;
+    a.transform.y = kStageInLevel.y;
+    return a;
+}
+
 }  // namespace
 
 ClipPtr buildLevelRoot(RoomDescriptionPtr room, const std::string& artPrefix) {
@@ -32,6 +56,9 @@ ClipPtr buildLevelRoot(RoomDescriptionPtr room, const std::string& artPrefix) {
     s->frames[2].label = "gover";
     s->frames[0].art = symbols.staticParts(room->title.art);
     s->frames[2].art = symbols.staticParts(room->endArt);
+    registerBackdropArt();
+    for (FrameDef& f : s->frames) f.art.insert(f.art.begin(), backdropPart());
+    s->hitArea = kStageInLevel;
 
     ChildPlacement play = symbols.placement(room->title.playButton);
     play.name = "play_btn";

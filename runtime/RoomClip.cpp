@@ -55,7 +55,11 @@ void mless(Clip& icon, PointerEvent& ev) {
     // A drop counts only for an icon still held (not hidden meanwhile), released inside the
     // window, while the room takes input.
     bool drops = !ev.cancelled && icon.visible && !room->inputLocked();
-    if (drops) tryRules(*room, icon);
+    if (drops) {
+        room->droppedIcon = icon.name();
+        tryRules(*room, icon);
+        room->droppedIcon.clear();
+    }
     icon.setPosition(icon.fields["inix"], icon.fields["iniy"]);
     // The press and release on an icon are also its click: an ExamineIcon then opens its View.
     if (drops && icon.visible)

@@ -62,7 +62,10 @@ const std::string& RoomContext::currentView() const { return room_.currentLabel(
 
 void RoomContext::goToView(const std::string& label) { room_.stopAt(label); }
 
-Clip* RoomContext::find(const std::string& path) const { return path.empty() ? nullptr : room_.find(path); }
+Clip* RoomContext::find(const std::string& path) const {
+    if (path == kDroppedIcon) return droppedIcon.empty() ? nullptr : room_.find(droppedIcon);
+    return path.empty() ? nullptr : room_.find(path);
+}
 
 // The room's own switches only: the shell's controls outside it stay live.
 void RoomContext::lockInput() {

@@ -20,6 +20,8 @@ namespace mk {
 
 struct RoomDescription;
 
+inline constexpr const char* kDroppedIcon = "$dropped";
+
 // A clickable object that gives one item (a room pick-up or a clip's item child).
 struct PickUpSpec {
     std::string name;                // the child that is clicked (`axee`, `key1`)
@@ -54,7 +56,10 @@ public:
     // called from the RoomClip's own frame script).
     void goToView(const std::string& label);
     // A clip by path ("side5", "side5/st1", "obj3", "closebtn") among the children shown now.
+    // "$dropped" is the icon whose release runs the drop rules now (null at any other time), so a
+    // rule that accepts either of two icons can use up the one that landed.
     Clip* find(const std::string& path) const;
+    std::string droppedIcon;
     Clip* icon(const std::string& name) const { return find(name); }
 
     // --- input lock: a switch, not a count; the first unlock ends it ---

@@ -220,6 +220,15 @@ struct Validator {
             if (!room.icon(h)) fail(el, "hides unknown icon " + q(h));
         if (!p.counter.empty() && p.counter != "countNum" && p.counter != "countNum1")
             fail(el, "unknown counter " + q(p.counter));
+        else if (!p.counter.empty() && !hasCounter(p.counter))
+            fail(el, "counter " + q(p.counter) + " is not one of the room's \"counters\"");
+    }
+
+    // A counted step needs the counter's text field, which only a listed counter has.
+    bool hasCounter(const std::string& name) const {
+        for (auto& c : room.counters)
+            if (c.name == name) return true;
+        return false;
     }
 
     void persistent() {
@@ -247,6 +256,8 @@ struct Validator {
             const CounterDesc& c = room.counters[i];
             std::string el = "counter " + std::to_string(i + 1) + " (" + q(c.name) + ")";
             if (c.name != "countNum" && c.name != "countNum1") fail(el, "unknown counter (countNum, countNum1)");
+            for (size_t k = 0; k < i; ++k)
+                if (room.counters[k].name == c.name) fail(el, "is listed twice");
             placementSymbol(c.text, el);
         }
         staticArt(room.title.art, "title");
@@ -271,7 +282,9 @@ struct Validator {
                 else if (!d->examine.empty()) fail(el, "the ExamineIcon " + q(icon) + " cannot be dropped");
             }
             failAll(el + ": when", checkCondition(r.when, r.view, env));
-            failAll(el, checkEffects(r.effects, r.view, env));
+            EffectCheckEnv dropEnv = env;
+            dropEnv.dropRule = true;
+            failAll(el, checkEffects(r.effects, r.view, dropEnv));
             if (!r.chain.empty()) {
                 auto [it, fresh] = chainView.emplace(r.chain, r.view);
                 if (!fresh && it->second != r.view)

@@ -452,6 +452,19 @@ TEST_F(LevelHostTest, TapsStartNothingWhileADownloadRunsOrALevelIsHosted) {
     EXPECT_FALSE(shell->inputLocked());
 }
 
+TEST_F(LevelHostTest, AHostedLevelCoversTheListSoItsArrowsTakeNoTaps) {
+    publish("levels", 11, oneTapPackage());
+    startShell(settings(server.url("/levels/")));
+    tapLevel(11);
+    waitForDownload();
+    ASSERT_EQ(host->state(), LevelHost::State::Hosted);
+    Rect arrow = named("next_btn").stageBounds();
+    Point p{arrow.x + arrow.w / 2, arrow.y + arrow.h / 2};
+    Clip* hit = engine->stage().hitTest(p);
+    ASSERT_NE(hit, nullptr);
+    EXPECT_EQ(hit, hosted());
+}
+
 TEST_F(LevelHostTest, RemovalFromTheTitleStopsSoundsAndClosesTheMenu) {
     publish("levels", 11, oneTapPackage());
     startShell(settings(server.url("/levels/")));

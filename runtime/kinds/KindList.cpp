@@ -17,6 +17,10 @@ void registerStateMirror(ClipKindRegistry& registry);
 void registerSequencerClip(ClipKindRegistry& registry);
 void registerMemoryBoard(ClipKindRegistry& registry);
 void registerCrank(ClipKindRegistry& registry);
+void registerCollectionDisplay(ClipKindRegistry& registry);
+void registerPlacementBoard(ClipKindRegistry& registry);
+void registerCookingStation(ClipKindRegistry& registry);
+void registerMultiStageDoor(ClipKindRegistry& registry);
 
 void registerBuiltinKinds(ClipKindRegistry& r) {
     registerExitClip(r);
@@ -34,6 +38,10 @@ void registerBuiltinKinds(ClipKindRegistry& r) {
     registerSequencerClip(r);
     registerMemoryBoard(r);
     registerCrank(r);
+    registerCollectionDisplay(r);
+    registerPlacementBoard(r);
+    registerCookingStation(r);
+    registerMultiStageDoor(r);
 }
 
 ClipKindRegistry& ClipKindRegistry::builtin() {

@@ -15,7 +15,7 @@ Messages validateBoard(const json& j, const KindCheck& check) {
     allowOnly(j, {"slots", "solved", "last", "inner"}, out);
     int frames = check.framesOf("");
     // Frame 2 still takes input, 3 locks, L gives it back: L must come after 3.
-    int last = checkFrame(j, "last", 4, frames, "the rest frame L within the clip's " + std::to_string(frames), out);
+    checkFrame(j, "last", 4, frames, "the rest frame L within the clip's " + std::to_string(frames), out);
     checkSlotList(j, check, MarkLook::VisibleFrame2, out);
     checkProgressFlag(j, "solved", check, out);
     std::string inner = stringField(j, "inner");
@@ -30,7 +30,6 @@ Messages validateBoard(const json& j, const KindCheck& check) {
                 out.push_back("\"inner\": " + inQuotes(inner) + " needs a mark " + inQuotes(mark) + " with a frame 2");
         }
     }
-    (void)last;
     return out;
 }
 

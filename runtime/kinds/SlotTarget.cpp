@@ -84,6 +84,12 @@ void attachSlots(Clip& clip, const json& j, RoomContext&) {
     bool lock = mk::boolField(j, "lock");
     frames.add(1, restAction());
     json slots = j.value("slots", json::array());
+    // A target opened by another item shows no mark while closed, whatever its art puts on 1.
+    if (j.contains("opener"))
+        frames.add(1, [slots](Clip& self) {
+            for (auto& s : slots)
+                if (Clip* mark = self.find(stringField(s, "name"))) mark->visible = false;
+        });
     for (int f : slotFramesOf(j)) {
         if (f != 1) frames.add(f, restAction());
         frames.add(f, showSlotsAction(slots));

@@ -2,13 +2,15 @@
 import os
 
 PAL = {
-    'wall': '#6b4a2f', 'wall2': '#5a3d26', 'wallhi': '#7d5838', 'plank': '#4a311d',
-    'floor': '#3e2a1c', 'floor2': '#4a3322', 'dark': '#22170f', 'cream': '#e8d6a8',
-    'paper': '#efe3c2', 'ink': '#3a2a1a', 'gold': '#c9a15a', 'gold2': '#8f6c32',
-    'green': '#4f7a3a', 'green2': '#35562a', 'stone': '#8a8478', 'stone2': '#6a655c',
-    'stone3': '#a39d90', 'red': '#b5462e', 'fire': '#f0a030', 'fire2': '#f7d560',
-    'iron': '#4b4e54', 'iron2': '#34363b', 'honey': '#e0a020', 'water': '#4f8fb8',
-    'sky': '#9cc7de', 'magic': '#b58cf0', 'wood': '#9a6a3e', 'wood2': '#7a512d', 'wood3': '#b88552',
+    'wall': '#4d3b2c', 'wall2': '#3e2f23', 'wallhi': '#5c4735', 'plank': '#2e2219',
+    'floor': '#33271d', 'floor2': '#45362a', 'dark': '#1a130e', 'cream': '#eadcb4',
+    'paper': '#efe3c2', 'ink': '#2b2118', 'gold': '#d4aa50', 'gold2': '#9a7630',
+    'moss': '#5d7f3e', 'moss2': '#3f5a2a', 'stone': '#7d8086', 'stone2': '#5c5f66',
+    'stone3': '#a2a5ab', 'red': '#b04a34', 'ember': '#f08a30', 'ember2': '#f8d060',
+    'iron': '#54585f', 'iron2': '#383b40', 'night': '#1f2b45', 'night2': '#31446b', 'moon': '#e8ecd0',
+    'soil': '#5a3f27', 'soil2': '#3c2916', 'worm': '#d98c8c', 'owl': '#8a6a48', 'owl2': '#c8a878',
+    'wood': '#8d6239', 'wood2': '#6c4826', 'wood3': '#ad7d4c', 'ghost': '#cfe6f0', 'web': '#d8d8d8',
+    'green': '#3fa55a', 'blue': '#3f7fd0', 'water': '#4a90c8', 'flame': '#d8583a',
 }
 
 ART = {}
