@@ -89,6 +89,7 @@ TEST_F(LocklessLock, TheCodeSetWhileUnarmedOpensNothingAndLaterNeedsAFreshEntry)
 
 TEST_F(LocklessLock, TheRevealPlaysWithTheRoomLiveAndLeavingMidwayKeepsTheSolve) {
     set("hit7");
+    go("img3");
     go("img6");
     openSequence();
     EXPECT_EQ(frameOf("lock"), 2);

@@ -61,17 +61,17 @@ TEST_F(Memory, AFlipHoldsTheWholeRoomForOneSecondAndEndsWithTheFirstCardGlowing)
 }
 
 // Each case: the cards flipped in order; whether the last pair misses; cont after the reset.
-struct Run {
+struct FlipRun {
     const char* name;
     std::vector<int> cards;
     bool miss;
     int cont;  // matches counted once the run has settled
 };
 
-class MemoryRuns : public Memory, public ::testing::WithParamInterface<Run> {};
+class MemoryRuns : public Memory, public ::testing::WithParamInterface<FlipRun> {};
 
 TEST_P(MemoryRuns, MatchesCountAndAMissTurnsEverythingDown) {
-    const Run& r = GetParam();
+    const FlipRun& r = GetParam();
     for (int k : r.cards) flip(k);
     for (int k = 1; k <= 6; ++k) EXPECT_FALSE(glows(k));
     if (r.miss) {
@@ -86,12 +86,12 @@ TEST_P(MemoryRuns, MatchesCountAndAMissTurnsEverythingDown) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MemoryRuns,
-    ::testing::Values(Run{"aPair", {1, 4}, false, 1},
-                      Run{"twoPairs", {2, 5, 3, 6}, false, 2},
-                      Run{"aMissAfterMatches", {1, 4, 2, 5, 3, 1}, true, 0},
-                      Run{"theSelectedCardTwice", {3, 3}, true, 0},
-                      Run{"aFoundPairAgainIsAnotherMatch", {1, 4, 4, 1}, false, 2},
-                      Run{"aFoundCardThenANewOne", {1, 4, 4, 2}, true, 0}),
+    ::testing::Values(FlipRun{"aPair", {1, 4}, false, 1},
+                      FlipRun{"twoPairs", {2, 5, 3, 6}, false, 2},
+                      FlipRun{"aMissAfterMatches", {1, 4, 2, 5, 3, 1}, true, 0},
+                      FlipRun{"theSelectedCardTwice", {3, 3}, true, 0},
+                      FlipRun{"aFoundPairAgainIsAnotherMatch", {1, 4, 4, 1}, false, 2},
+                      FlipRun{"aFoundCardThenANewOne", {1, 4, 4, 2}, true, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Memory, ACardClickedDuringTheResetWaitEndsUpAsTheFirstCardOfTheNextPair) {

@@ -25,8 +25,8 @@ def box_furniture():
         circ(153, 80, 12, P['iron'], P['dark'], 2) + path('M90 98 V160', stroke=P['straw2'], sw=3) + rect(78, 150, 24, 18, P['wood2'], P['dark'], 1.5))
     art('g8_crank_arm', 70, 20, rect(2, 4, 56, 12, P['iron'], P['dark'], 1.5, rx=5) + circ(10, 10, 7, P['iron2']) +
         rect(50, 0, 18, 20, P['wood3'], P['dark'], 1.5, rx=5))
-    art('g8_bb_code', 110, 40, rect(0, 0, 110, 40, '#00000000') + ''.join(
-        seg_number(6 + i * 26, 6, 18, 28, v, P['beam2']) for i, v in enumerate([3, 6, 5, 4])))
+    art('g8_bb_code', 110, 40, ''.join(
+        seg_number(6 + i * 26, 6, 18, 28, v, P['beam2'], 3.5) for i, v in enumerate([3, 6, 5, 4])))
     # side5: a well; the rope brings its bucket up
     art('g8_well_back', 170, 200, rect(20, 0, 12, 130, P['wood2'], P['dark'], 2) + rect(138, 0, 12, 130, P['wood2'], P['dark'], 2) +
         poly([(0, 10), (85, -30 + 30), (170, 10)], P['red2']) + rect(20, 20, 130, 8, P['wood2']) + ell(85, 130, 70, 16, P['dark']))
@@ -129,7 +129,7 @@ def box_furniture():
         path('M136 56 V84 M122 70 H150', stroke=P['dark'], sw=3))
     # the clue: a paper with five numbers
     art('g8_clue_paper', 300, 160, rect(0, 0, 300, 160, P['paper'], P['ink'], 3, rx=4) + path('M0 8 L8 0 M292 160 L300 152', stroke=P['ink'], sw=2) +
-        ''.join(seg_number(26 + i * 52, 40, 34, 70, v, P['ink']) for i, v in enumerate([3, 2, 3, 3, 3])))
+        ''.join(seg_number(26 + i * 52, 40, 34, 70, v, P['ink'], 6) for i, v in enumerate([3, 2, 3, 3, 3])))
     # the gate: two leaves with thorny brambles over them, the road behind
     art('g8_road', 300, 230, rect(0, 0, 300, 230, '#8cc0dc') + rect(0, 120, 300, 110, P['leaf']) + poly([(130, 120), (170, 120), (240, 230), (60, 230)], P['straw']) +
         circ(230, 50, 24, P['gold']))
