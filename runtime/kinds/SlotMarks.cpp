@@ -43,10 +43,4 @@ void showMarks(Clip& clip, const json& j, const std::string& holder, MarkLook lo
     }
 }
 
-bool allSlotsFilled(const json& j, const RoomContext& room) {
-    for (auto& s : j.value("slots", json::array()))
-        if (room.flag(stringField(s, "flag")) != 1) return false;
-    return true;
-}
-
 }  // namespace mk::kinds

@@ -17,6 +17,5 @@ enum class MarkLook {
 void checkSlotList(const json& instance, const KindCheck& check, MarkLook look, Messages& out);
 // Shows the marks inside `holder` ("" = the clip itself, "win" = an inner copy) from the flags.
 void showMarks(Clip& clip, const json& instance, const std::string& holder, MarkLook look, const RoomContext& room);
-bool allSlotsFilled(const json& instance, const RoomContext& room);
 
 }  // namespace mk::kinds

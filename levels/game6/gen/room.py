@@ -296,8 +296,8 @@ sym('side22_board', 15, [
 # side23 (img33): the cauldron: water (2-11), fire (12-14), the cup (15), gold melted (16-29).
 sym('side23_cauldron', 29, [
     part('g6_pit', -20, 240),
-    keyed('g6_flame', [k(12, x=90, y=170, scaleX=0.3, scaleY=0.3, alpha=0), k(14, x=60, y=140, scaleX=0.8, scaleY=0.8, alpha=1)], 12),
     part('g6_cauldron', 0, 110),
+    keyed('g6_flame', [k(12, x=100, y=262, scaleX=0.2, scaleY=0.2, alpha=0), k(14, x=74, y=214, scaleX=0.6, scaleY=0.6, alpha=1)], 12),
     keyed('g6_water_top', [k(6, x=15, y=122, alpha=0), k(11, x=15, y=118, alpha=1), k(22, x=15, y=118, alpha=1)], 6, 22),
     keyed('g6_molten', [k(20, x=15, y=118, alpha=0), k(26, x=15, y=118, alpha=1)], 20),
     keyed('g6_pour', [k(4, x=162, y=10, alpha=0.2), k(6, x=162, y=10, alpha=1), k(10, x=162, y=10, alpha=1)], 4, 10),
@@ -404,9 +404,9 @@ hot_art('h_axe', [part('g6_stump_small', 0, 20), part('g6_item_axee', 16, 0, sca
 hot_art('h_mball1', [part('g6_marble_mball1', 0, 0, scaleX=0.6, scaleY=0.6)], [-8, -8, 42, 42])
 hot_art('h_pott', [part('g6_item_pott', 0, 0, scaleX=1.4, scaleY=1.4)], [0, 0, 48, 48])
 hot_art('h_mball3', [part('g6_marble_mball3', 0, 0, scaleX=0.6, scaleY=0.6)], [-8, -8, 42, 42])
-hot_art('h_lockaa', [part('g6_lock_aa', 0, 0, scaleX=0.2, scaleY=0.2)], [0, 0, 60, 56])
-hot_art('h_lockbb', [part('g6_lock_bb', 0, 0, scaleX=0.2, scaleY=0.2)], [0, 0, 60, 56])
-hot_art('h_lockcc', [part('g6_lock_cc', 0, 0, scaleX=0.2, scaleY=0.2)], [0, 0, 60, 56])
+hot_art('h_lockaa', [part('g6_lock_aa', 0, 0, scaleX=0.2, scaleY=0.2), part('g6_lockdoor_aa', 8, 22, scaleX=0.2, scaleY=0.2)], [0, 0, 60, 56])
+hot_art('h_lockbb', [part('g6_lock_bb', 0, 0, scaleX=0.2, scaleY=0.2), part('g6_lockdoor_bb', 8, 22, scaleX=0.2, scaleY=0.2)], [0, 0, 60, 56])
+hot_art('h_lockcc', [part('g6_lock_cc', 0, 0, scaleX=0.2, scaleY=0.2), part('g6_lockdoor_cc', 8, 22, scaleX=0.2, scaleY=0.2)], [0, 0, 60, 56])
 hot_art('h_iron', [part('g6_shelf_stone', 0, 30, scaleX=0.6, scaleY=0.8), part('g6_item_iron1', 12, 6, scaleX=0.8, scaleY=0.8)], [0, 0, 54, 44])
 hot_art('h_flatstone', [part('g6_flatstone', 0, 0, scaleX=0.32, scaleY=0.32)], [0, -6, 64, 36])
 hot_art('h_shrine', [part('g6_shrine', 0, 8, scaleX=0.2, scaleY=0.2), part('g6_shrine_door', 22, 32, scaleX=0.2, scaleY=0.2)], [0, 0, 64, 70])

@@ -484,7 +484,7 @@ CU.append(('img10', 'closeup', 'g7_bg_closewood', [
 CU.append(('img11', 'closeup', 'g7_bg_closestone', [c('side4', 'side4_sym', 100, 120, 1.08)], {}))
 CU.append(('img12', 'closeup', 'g7_bg_closewood', [c('side5', 'side5_sym', 140, 170, 1.0)], {'restore': [R('side5')]}))
 CU.append(('img13', 'closeup', 'g7_bg_closewood', [c('side6', 'side6_sym', 140, 170, 1.0)], {'restore': [R('side6')]}))
-CU.append(('img14', 'closeup', 'g7_bg_closestone', [c('side7', 'side7_sym', 40, 150, 1.1), c('side8', 'side8_sym', 250, 150, 1.1)],
+CU.append(('img14', 'closeup', 'g7_bg_closestone', [c('side7', 'side7_sym', 40, 150, 1.1), c('side8', 'side8_sym', 236, 150, 1.1)],
            {'restore': [R('side7'), R('side8')]}))
 CU.append(('img15', 'closeup', 'g7_bg_closered', [c('side9', 'side9_sym', 90, 160, 1.0)], {'restore': [R('side9')]}))
 CU.append(('img16', 'clue', 'g7_bg_clue', [], {'sets': 'hit16'}))

@@ -1,14 +1,15 @@
-# Small SVG helpers for the Game4 generator: shapes, gradients and seven-segment numbers.
+# Small SVG helpers for the Game9 generator: shapes, gradients and seven-segment numbers.
 import os
 
 PAL = {
-    'wall': '#6b4a2f', 'wall2': '#5a3d26', 'wallhi': '#7d5838', 'plank': '#4a311d',
-    'floor': '#3e2a1c', 'floor2': '#4a3322', 'dark': '#22170f', 'cream': '#e8d6a8',
-    'paper': '#efe3c2', 'ink': '#3a2a1a', 'gold': '#c9a15a', 'gold2': '#8f6c32',
-    'green': '#4f7a3a', 'green2': '#35562a', 'stone': '#8a8478', 'stone2': '#6a655c',
-    'stone3': '#a39d90', 'red': '#b5462e', 'fire': '#f0a030', 'fire2': '#f7d560',
-    'iron': '#4b4e54', 'iron2': '#34363b', 'honey': '#e0a020', 'water': '#4f8fb8',
-    'sky': '#9cc7de', 'magic': '#b58cf0', 'wood': '#9a6a3e', 'wood2': '#7a512d', 'wood3': '#b88552',
+    'wall': '#5d6b72', 'wall2': '#4a565c', 'wallhi': '#6c7a80', 'plank': '#333d42',
+    'floor': '#4a3a2c', 'floor2': '#5a4634', 'dark': '#1d2226', 'cream': '#eee4cc',
+    'paper': '#efe6cf', 'ink': '#2c2a26', 'gold': '#d2aa55', 'gold2': '#8d6a2c',
+    'green': '#5a8a4a', 'green2': '#3c6332', 'stone': '#8c8a84', 'stone2': '#6b6964',
+    'stone3': '#a8a59c', 'red': '#b0432f', 'fire': '#f19a2c', 'fire2': '#fbd95a',
+    'iron': '#4a4f55', 'iron2': '#33373c', 'ice': '#bfe3f0', 'ice2': '#8cc4dc', 'water': '#4a8fc0',
+    'sky': '#a8d4ea', 'fish': '#8fa6b4', 'fish2': '#62798a', 'wood': '#9a6b40', 'wood2': '#74502e', 'wood3': '#bd8a55',
+    'sand': '#e0c27a', 'sand2': '#b8984f', 'clay': '#b8663c', 'clay2': '#8a4a2a', 'glass': '#cfe8ee',
 }
 
 ART = {}
