@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <tuple>
 
 #include "platform/ArtLibrary.h"
 #include "platform/Engine.h"
@@ -52,6 +53,20 @@ LevelPackage game7Package() {
 // left half: each black stone in turn walks left past the five white ones, 25 swaps.
 const std::pair<int, int> kBoardSolution[] = {{5, 6}, {4, 5}, {3, 4}, {2, 3}, {1, 2}, {6, 7}, {5, 6}, {4, 5}, {3, 4}, {2, 3}, {7, 8}, {6, 7}, {5, 6}, {4, 5}, {3, 4}, {8, 9}, {7, 8}, {6, 7}, {5, 6}, {4, 5}, {9, 10}, {8, 9}, {7, 8}, {6, 7}, {5, 6}};
 
+// Every way to a View names it as "to", "examine" or a {"view"} effect.
+bool leadsTo(const nlohmann::json& j, const std::string& label) {
+    if (j.is_object()) {
+        for (auto key : {"to", "examine", "view"})
+            if (j.contains(key) && j[key] == label && !j.contains("kind")) return true;
+        for (auto& [k, v] : j.items())
+            if (leadsTo(v, label)) return true;
+    } else if (j.is_array()) {
+        for (auto& v : j)
+            if (leadsTo(v, label)) return true;
+    }
+    return false;
+}
+
 struct Game7 : ::testing::Test {
     ListeningAudio audio;
     Engine engine{makeServices()};
@@ -78,6 +93,12 @@ struct Game7 : ::testing::Test {
         ctx = RoomContext::of(*room);
     }
     void TearDown() override { ArtLibrary::instance().removePrefix("game7test/"); }
+    // A fresh visit for a table case: the old level leaves the stage, a new one starts.
+    void restart() {
+        stage.root().removeChild(level.get());
+        TearDown();
+        SetUp();
+    }
 
     Point centre(Clip& c) {
         Rect r = c.stageBounds();
@@ -149,6 +170,15 @@ struct Game7 : ::testing::Test {
         if (!onHub()) tap("closebtn");
         if (view() == "img2") tap("downbtn");
         ASSERT_EQ(view(), "img1");
+    }
+    // Presses `icon` and releases it with its centre on stage point `to`.
+    void dragTo(const std::string& icon, Point to) {
+        Clip* i = room->find(icon);
+        ASSERT_TRUE(i && i->visible) << icon;
+        Point from = centre(*i);
+        stage.pointerDown(from);
+        stage.pointerMove(to);
+        stage.pointerUp(to);
     }
     void take(const std::string& path, const std::string& icon) {
         tap(path);
@@ -399,6 +429,280 @@ TEST_F(Game7, SolutionChainEndsTheLevel) {
     drag("obj28", "gate1");
     frames(70);
     EXPECT_EQ(level->currentLabel(), "gover");
+}
+
+
+TEST_F(Game7, SequencerDialWrapsFromTenToOne) {
+    go("img22");
+    for (int clicks = 1; clicks <= 9; ++clicks) tap("lockff/ff1");
+    EXPECT_EQ(frameOf("lockff/ff1"), 10);
+    tap("lockff/ff1");
+    EXPECT_EQ(frameOf("lockff/ff1"), 1);
+    // A plain dial of the same lock stops on its last value instead.
+    for (int clicks = 1; clicks <= 12; ++clicks) tap("lockff/ff2");
+    EXPECT_EQ(frameOf("lockff/ff2"), 10);
+}
+
+TEST_F(Game7, SequencerStartsTheLampOfEachPosition) {
+    go("img19");
+    tap("lockdd/dd1");  // position 2 starts lamp n1
+    EXPECT_EQ(frameOf("lockdd/dd1/n1"), 2);
+    EXPECT_EQ(frameOf("lockdd/dd1/n2"), 1);
+    frames(20);
+    EXPECT_EQ(frameOf("lockdd/dd1/n1"), 8);  // played once, holding its last picture
+}
+
+TEST_F(Game7, FfNeedsNineClicksOnItsSequencerAndMissesWithTen) {
+    give("obj15", "itmtaken14");
+    give("obj16", "itmtaken15");
+    ctx->setFlag("hit24", 1);
+    ctx->setFlag("hit25", 1);
+    go("img22");
+    // Ten clicks bring the sequencer round to 1: the other dials set after that open nothing.
+    for (int clicks = 1; clicks <= 10; ++clicks) tap("lockff/ff1");
+    setDials("lockff/ff", {1, 6, 4, 8, 7, 7});
+    EXPECT_EQ(flag("hit26"), 0);
+    for (int clicks = 1; clicks <= 8; ++clicks) tap("lockff/ff1");
+    EXPECT_EQ(flag("hit26"), 0);
+    tap("lockff/ff1");  // the ninth click: 10
+    EXPECT_EQ(flag("hit26"), 1);
+    EXPECT_FALSE(shown("obj15"));
+    EXPECT_FALSE(shown("obj16"));
+}
+
+TEST_F(Game7, CodeSetBeforeArmingOpensOnlyOnTheNextClick) {
+    go("img10");
+    setDials("bb", {2, 4, 5});
+    EXPECT_EQ(flag("hit6"), 0);
+    ctx->setFlag("hit5", 1);
+    EXPECT_EQ(flag("hit6"), 0);
+    tap("bb3");  // the step comes first: 5 -> 6, still wrong
+    EXPECT_EQ(flag("hit6"), 0);
+    go("img1");
+    go("img10");
+    setDials("bb", {2, 4, 5});
+    EXPECT_EQ(flag("hit6"), 1);
+    settle();
+    tap("bb1");  // solved: the dials no longer turn
+    EXPECT_EQ(frameOf("bb1"), 2);
+    go("img1");
+    EXPECT_EQ(frameOf("side3"), 15);
+    EXPECT_EQ(frameOf("bb2"), 4);
+    EXPECT_EQ(frameOf("bb3"), 5);
+}
+
+TEST_F(Game7, SolvedGroupsShowTheirSolutionOnCloseUpAndHub) {
+    ctx->setFlag("hit17", 1);
+    ctx->setFlag("hit22", 1);
+    go("img17");
+    EXPECT_EQ(frameOf("side10"), 22);
+    EXPECT_EQ(frameOf("cc4"), 8);
+    go("img21");
+    EXPECT_EQ(frameOf("side14"), 15);
+    EXPECT_EQ(frameOf("ee2"), 7);
+    EXPECT_EQ(frameOf("ee8"), 5);
+    tap("ee1");
+    EXPECT_EQ(frameOf("ee1"), 2);
+    go("img2");
+    EXPECT_EQ(frameOf("side10"), 22);
+    EXPECT_EQ(frameOf("side14"), 15);
+    EXPECT_EQ(frameOf("ee7"), 8);
+}
+
+TEST_F(Game7, SecondStarFirstShowsItsSlotAndTheFirstStartsThePlaque) {
+    give("obj3", "itmtaken2");
+    give("obj5", "itmtaken4");
+    go("img11");
+    drag("obj5", "side4");
+    EXPECT_EQ(frameOf("side4/st2"), 2);
+    EXPECT_EQ(frameOf("side4/st1"), 1);
+    EXPECT_EQ(frameOf("side4"), 1);
+    go("img1");
+    go("img11");
+    EXPECT_EQ(frameOf("side4/st2"), 2);
+    drag("obj3", "side4");
+    settle();
+    EXPECT_EQ(frameOf("side4"), 15);
+    EXPECT_EQ(flag("hit9"), 1);
+}
+
+TEST_F(Game7, EitherIconOpensEitherBarrelOnce) {
+    for (auto [first, second] : {std::pair{"obj1", "obj6"}, std::pair{"obj6", "obj1"}}) {
+        restart();
+        give("obj1", "itmtaken");
+        give("obj6", "itmtaken5");
+        go("img12");
+        drag(first, "side5");
+        settle();
+        EXPECT_FALSE(shown(first));
+        EXPECT_EQ(flag("hit10"), 1);
+        go("img13");
+        drag(second, "side6");
+        settle();
+        EXPECT_FALSE(shown(second));
+        EXPECT_EQ(frameOf("side6"), 15);
+    }
+}
+
+TEST_F(Game7, EggOverBothBirdsIsJudgedByTheFirstBirdAlone) {
+    give("obj7", "itmtaken6");
+    give("obj8", "itmtaken7");
+    go("img14");
+    Rect a = room->find("side7")->stageBounds(), b = room->find("side8")->stageBounds();
+    ASSERT_LT(b.x - (a.x + a.w), 30) << "the birds must stand close enough for one icon to cover both";
+    Point between{(a.x + a.w + b.x) / 2, b.y + b.h / 2};
+    dragTo("obj7", between);  // over both: side7 opens
+    settle();
+    EXPECT_EQ(frameOf("side7"), 15);
+    EXPECT_EQ(frameOf("side8"), 1);
+    dragTo("obj8", between);  // side7 is open: the chain ends there, nothing happens
+    settle();
+    EXPECT_TRUE(shown("obj8"));
+    EXPECT_EQ(frameOf("side8"), 1);
+    drag("obj8", "side8");  // over side8 alone
+    settle();
+    EXPECT_EQ(frameOf("side8"), 15);
+    EXPECT_FALSE(shown("obj8"));
+}
+
+TEST_F(Game7, CoinsLeftInTheSandClockAreOfferedOnReturn) {
+    ctx->setFlag("hit28", 1);
+    go("img28");
+    EXPECT_EQ(frameOf("side19"), 21);
+    take("side19/coin2", "obj20");
+    EXPECT_EQ(room->find("txt")->text(), "1");
+    go("img1");
+    EXPECT_EQ(frameOf("side19"), 21);
+    go("img28");
+    EXPECT_FALSE(shown("side19/coin2"));
+    EXPECT_TRUE(shown("side19/coin3"));
+    EXPECT_EQ(room->find("txt")->text(), "1");
+    take("side19/coin3", "obj21");
+    EXPECT_EQ(room->find("txt")->text(), "2");
+}
+
+TEST_F(Game7, CoinViewShowsTheTurnableCoinsOfTheCoinsCarried) {
+    give("obj18", "itmtaken17");
+    give("obj21", "itmtaken20");
+    EXPECT_EQ(room->find("door/doorclick"), nullptr);  // the shut door offers no way through
+    ctx->setFlag("hit15", 1);
+    go("img3");
+    go("img1");
+    tap("door/doorclick");
+    ASSERT_EQ(view(), "img2");
+    tap("obj21");
+    ASSERT_EQ(view(), "img29");
+    EXPECT_TRUE(shown("side20"));
+    EXPECT_FALSE(shown("side21"));
+    EXPECT_TRUE(shown("side22"));
+    tap("side22");
+    settle();
+    EXPECT_EQ(flag("hit31"), 1);
+    tap("closebtn");
+    EXPECT_EQ(view(), "img2");  // back to the hub seen last
+}
+
+TEST_F(Game7, ExaminedViewsReturnToTheHubSeenLast) {
+    for (auto [icon, taken, label] : {std::tuple{"obj9", "itmtaken8", "img15"}, std::tuple{"obj15", "itmtaken14", "img23"},
+                                      std::tuple{"obj16", "itmtaken15", "img24"}, std::tuple{"obj20", "itmtaken19", "img29"}}) {
+        give(icon, taken);
+        go("img2");
+        tap(icon);
+        EXPECT_EQ(view(), label);
+        tap("closebtn");
+        EXPECT_EQ(view(), "img2") << label;
+    }
+}
+
+TEST_F(Game7, GgPrizesInEitherOrderCountOnTheSecondCounter) {
+    for (const char* first : {"aani1", "aani2"}) {
+        restart();
+        for (auto [icon, taken] : {std::pair{"obj18", "itmtaken17"}, std::pair{"obj20", "itmtaken19"}, std::pair{"obj21", "itmtaken20"}}) {
+            give(icon, taken);
+            ctx->stepCounter("countNum", 1);
+        }
+        for (const char* f : {"hit29", "hit30", "hit31"}) ctx->setFlag(f, 1);
+        go("img30");
+        setDials("lockgg/gg", {6, 7, 4});
+        EXPECT_FALSE(shown("obj18"));
+        EXPECT_FALSE(shown("obj21"));
+        EXPECT_FALSE(shown("txt"));
+        EXPECT_EQ(flag("countNum"), 3);
+        settle();
+        std::string second = std::string(first) == "aani1" ? "aani2" : "aani1";
+        tap(std::string("lockgg/") + first);
+        EXPECT_EQ(room->find("txt1")->text(), "1");
+        EXPECT_TRUE(shown("txt1"));
+        tap("lockgg/" + second);
+        EXPECT_EQ(room->find("txt1")->text(), "2");
+        EXPECT_TRUE(shown("obj22"));
+        EXPECT_TRUE(shown("obj23"));
+        go("img1");
+        go("img30");  // solved: it rests open, the prizes are gone, the coins do not come back
+        EXPECT_EQ(frameOf("lockgg"), 15);
+        EXPECT_FALSE(shown("lockgg/aani1"));
+    }
+}
+
+TEST_F(Game7, FiguresCountUpWhenTakenAndDownWhenPlaced) {
+    ctx->setFlag("hit32", 1);
+    ctx->setFlag("hit33", 0);
+    ctx->setFlag("hit34", 1);
+    go("img30");
+    take("lockgg/aani1", "obj22");
+    take("lockgg/aani2", "obj23");
+    go("img31");
+    tap("side24");
+    take("side24/aani3", "obj24");
+    go("img32");
+    take("aani4", "obj25");
+    EXPECT_EQ(room->find("txt1")->text(), "3");  // the horse is not counted
+    go("img33");
+    take("side25/aani5", "obj26");
+    EXPECT_EQ(room->find("txt1")->text(), "4");
+    go("img35");
+    give("obj17", "itmtaken16");
+    drag("obj17", "side26");  // too early: nothing, the hammer goes home
+    EXPECT_TRUE(shown("obj17"));
+    EXPECT_EQ(frameOf("side26"), 1);
+    const char* figures[] = {"obj22", "obj23", "obj24", "obj26"};
+    const char* left[] = {"3", "2", "1"};
+    for (int i = 0; i < 3; ++i) {
+        drag(figures[i], "side26");
+        EXPECT_EQ(room->find("txt1")->text(), left[i]);
+        EXPECT_TRUE(shown("txt1"));
+    }
+    drag(figures[3], "side26");
+    EXPECT_FALSE(shown("txt1"));
+    drag("obj17", "side26");
+    settle();
+    EXPECT_EQ(frameOf("side26"), 33);
+    EXPECT_TRUE(shown("obj17"));  // its first use, on the money pot, is still to come
+    go("img26");
+    drag("obj17", "side18");
+    EXPECT_FALSE(shown("obj17"));
+}
+
+TEST_F(Game7, TakenPickUpsAreNotOfferedAgain) {
+    ctx->setFlag("hit10", 1);
+    ctx->setFlag("itmtaken6", 1);
+    go("img12");
+    EXPECT_EQ(frameOf("side5"), 15);
+    EXPECT_FALSE(shown("side5/egg1"));
+    go("img1");
+    EXPECT_FALSE(shown("side5/egg1"));  // the hub copy hides it too
+    ctx->setFlag("hit18", 1);
+    ctx->setFlag("itmtaken12", 1);
+    ctx->setFlag("hit15", 1);
+    go("img2");
+    EXPECT_EQ(frameOf("side11"), 5);
+    EXPECT_FALSE(shown("side11/wroom1"));
+}
+
+TEST_F(Game7, NothingLeadsToTheUnreachableCell) {
+    nlohmann::json room = game7Package().room;
+    EXPECT_FALSE(leadsTo(room, "img4"));
+    EXPECT_TRUE(leadsTo(room, "img29"));
 }
 
 }  // namespace

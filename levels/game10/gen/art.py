@@ -243,10 +243,10 @@ def tile_pictures():
     # The board: two lines of six in a frame, the two rungs between them; the four pictures of
     # the target engraved on the frame over their places.
     fr = rect(0, 0, 300, 170, P['wood2'], P['dark'], 3, rx=8) + rect(10, 10, 280, 150, '#3a2414', P['dark'], 2, rx=4)
-    for x in (96, 140):
-        fr += rect(x + 14, 75, 12, 28, P['gold'], P['gold2'], 1.5)
+    for cx in (128, 172):  # the rungs 3-9 and 4-10
+        fr += rect(cx - 7, 50, 14, 70, P['gold'], P['gold2'], 1.5)
     art('g10_tb_frame', 300, 170, fr)
-    art('g10_tb_hints', 300, 36, rect(0, 0, 300, 36, P['wood3'], P['dark'], 2, rx=6))
-    art('g10_tb_cover', 270, 120, rect(0, 0, 270, 120, '#c8e8ff', '#ffffff', 2, rx=4, op=0.18)
-        + path('M20 110 L80 10 M60 110 L120 10', stroke='#ffffff', sw=3))
+    art('g10_tb_hints', 110, 70, rect(0, 0, 110, 70, P['wood3'], P['dark'], 2, rx=6))
+    art('g10_tb_cover', 270, 150, rect(0, 0, 270, 150, '#c8e8ff', '#ffffff', 2, rx=4, op=0.2)
+        + path('M20 140 L90 10 M60 140 L130 10', stroke='#ffffff', sw=3))
     art('g10_shelf', 80, 14, rect(0, 0, 80, 14, P['wood3'], P['dark'], 2, rx=2))

@@ -118,10 +118,10 @@ def without_children(name, copy_name):
 
 
 # ---------------- the targets ----------------
-# cave: the boulder door of hub img1; on 17 its hotspot leads into the cave.
+# cave: the boulder door of hub img1, lifted into the rock; on 17 its hotspot leads into the cave.
 sym('cave_door', 17, [
     part('g6_cave_mouth'),
-    keyed('g6_boulder', [k(1, x=5, y=48), k(2, x=5, y=48), k(9, x=60, y=40, rotation=10), k(17, x=150, y=56, rotation=0, scaleX=0.8, scaleY=0.95)]),
+    keyed('g6_boulder', [k(1, x=5, y=48), k(2, x=5, y=48), k(5, x=8, y=40), k(14, x=15, y=-10, scaleX=0.86, scaleY=0.86, alpha=0.6), k(17, x=20, y=-20, scaleX=0.8, scaleY=0.8, alpha=0)]),
 ], [child('caveclick', hot(110, 140), 20, 56, [17, 17])])
 
 # side1 (img4): the rope-bound log; the axe splits it on the code of the wooden chest.
@@ -291,7 +291,7 @@ sym('side22_board', 15, [
     part('g6_mboard'),
     keyed('g6_drawer', [k(1, x=40, y=150), k(2, x=40, y=150), k(15, x=30, y=190, scaleX=1.08, scaleY=1.08)]),
 ], [child(f'bl{i}', f'mark_mball{i}', 38 + (i - 1) * 67, 53) for i in range(1, 5)]
-   + [child('cupp', 'item_cupp', 135, 180, [15, 15], 1.4)])
+   + [child('cupp', 'item_cupp', 136, 196, [15, 15], 1.4)])
 
 # side23 (img33): the cauldron: water (2-11), fire (12-14), the cup (15), gold melted (16-29).
 sym('side23_cauldron', 29, [
@@ -530,7 +530,7 @@ views.append(view('img24', 'closeup', 'g6_bg_cave', [c('side19', 'side19_rock', 
 views.append(view('img25', 'closeup', 'g6_bg_stone', [c('side20', 'side20_brazier', 135, 160)], restore=[rs('side20')]))
 views.append(view('img26', 'closeup', 'g6_bg_jungle', [c('mball1', 'item_mball1', 220, 340, 1.4)], pickUps=[PU['mball1']]))
 views.append(view('img27', 'closeup', 'g6_bg_cave', [c('side21', 'side21_urn', 170, 120)]))
-views.append(view('img28', 'closeup', 'g6_bg_stone', [c('greehit', 'greehit_idol', 95, 60), c('greedam', 'gem_glow', 185, 30)],
+views.append(view('img28', 'closeup', 'g6_bg_stone', [c('greehit', 'greehit_idol', 95, 60), c('greedam', 'gem_glow', 185, 90)],
                   restore=[{'hide': 'greedam'}, {'if': flag('hit44'), 'then': [{'show': 'greedam'}, rs('greehit')]}]))
 views.append(view('img29', 'closeup', 'g6_bg_cave', [c('mball3', 'item_mball3', 220, 340, 1.4)], pickUps=[PU['mball3']]))
 views.append(view('img30', 'closeup', 'g6_bg_cave', [c('mball4', 'item_mball4', 220, 320, 1.4)], pickUps=[PU['mball4']]))

@@ -401,6 +401,8 @@ def targets():
     art('g7_wcase', 220, 320, rect(0, 0, 220, 320, P['wood2'], P['dark'], 4, rx=4) + rect(14, 14, 192, 292, '#1e1612'))
     cd = rect(0, 0, 96, 292, P['wood'], P['dark'], 3) + rect(12, 20, 72, 252, 'none', P['wood2'], 3)
     art('g7_wcase_door', 96, 292, cd)
+    art('g7_wcase_rack', 160, 220, rect(0, 0, 160, 14, P['wood3'], P['dark'], 2) + rect(0, 206, 160, 14, P['wood3'], P['dark'], 2)
+        + path('M20 14 v-8 M140 14 v-8 M20 206 v8 M140 206 v8', stroke=P['iron'], sw=4))
     art('g7_wcase_lock', 30, 40, rect(0, 0, 30, 40, P['gold'], P['gold2'], 2, rx=4) + circ(15, 16, 5, P['dark']) + rect(12, 18, 6, 12, P['dark']))
 
     # gate1: the portcullis rises and the drawbridge falls on the daylight.

@@ -117,8 +117,8 @@ sym('door_sym', 20, [
 # firehit: the hearth; the torch lights the fire, and the fire the code on its back.
 sym('firehit_sym', 12, [
     part('g7_hearth'),
-    keyed('g7_hearth_code', [k(1, x=55, y=60, alpha=0), k(2, alpha=0), k(12, alpha=1)]),
-    keyed('g7_flame', [k(1, x=70, y=170, scaleX=0.2, scaleY=0.2, alpha=0), k(2, alpha=1), k(12, x=70, y=70, scaleX=1, scaleY=0.9)],
+    keyed('g7_hearth_code', [k(1, x=55, y=50, alpha=0), k(2, alpha=0), k(12, alpha=1)]),
+    keyed('g7_flame', [k(1, x=90, y=170, scaleX=0.2, scaleY=0.2, alpha=0), k(2, alpha=1), k(12, x=85, y=118, scaleX=0.75, scaleY=0.6)],
           **{'from': 2}),
 ])
 
@@ -191,8 +191,8 @@ sym('side9_sym', 3, [
 sym('side10_sym', 22, [
     part('g7_chest_in', 10, 0),
     part('g7_chest', 0, 20),
-    keyed('g7_chest_lid', [k(1, x=-5, y=-20), k(2, x=-5, y=-20), k(22, x=-5, y=-20, scaleY=-1.4)]),
-], [child('wroom', 'item_wroom', 100, -40, [22, 22])])
+    keyed('g7_chest_lid', [k(1, x=-5, y=-20), k(2, x=-5, y=-20), k(22, x=-5, y=-44, scaleY=0.45)]),
+], [child('wroom', 'item_wroom', 104, -26, [22, 22])])
 
 # side11: the oil jar; the straw dipped in it rises as a lit torch.
 sym('side11_sym', 5, [
@@ -286,11 +286,11 @@ sym('side26_sym', 33, [
 # side28: the weapon case; the key opens its doors on the sword.
 sym('side28_sym', 6, [
     part('g7_wcase'),
-    part('g7_sword_in', 80, 40),
+    part('g7_wcase_rack', 30, 60),
     keyed('g7_wcase_door', [k(1, x=14, y=14, scaleX=1), k(2, x=14, y=14, scaleX=1), k(6, x=14, y=14, scaleX=0.15)]),
     keyed('g7_wcase_door', [k(1, x=206, y=14, scaleX=-1), k(2, x=206, y=14, scaleX=-1), k(6, x=206, y=14, scaleX=-0.15)]),
     {'art': 'g7_wcase_lock', 'x': 96, 'y': 150, 'from': 1, 'to': 1},
-], [child('swardd', 'item_swardd', 60, 100, [6, 6], scaleX=2.4, scaleY=2.4)])
+], [child('swardd', 'item_swardd', 50, 90, [6, 6], scaleX=3.5, scaleY=3.5)])
 
 # gate1: the exit clip, 60 frames: the sword in its slot raises the portcullis on the daylight.
 sym('gate_exit', 60, [

@@ -212,7 +212,7 @@ def views(pu):
     V.append(pickup('img27', W1, 'obj24', 'knifee'))
     V.append(target('img28', W2, 'side12', 'side12_sack', 150, 110, 1.35))
     V.append(target('img29', W2, 'side13', 'side13_bundle', 140, 170, 1.3))
-    V.append(view('img30', 'closeup', W1, [c('side14', 'side14_frame', 130, 100)]))
+    V.append(target('img30', W1, 'side14', 'side14_frame', 130, 100))
     V.append(target('img31', W2, 'side15', 'side15_chest', 130, 200, 1.3))
     V.append(target('img32', W1, 'side16', 'cushion', 130, 240, 1.4))
     V.append(target('img33', W1, 'side17', 'cushion', 130, 240, 1.4))

@@ -8,8 +8,8 @@ G = 'Gamemc/'
 
 
 def start(title):
-    return [f'# {title}', '# Home screen, the level list, level 7 (18 coins), its title.', 'settle', 'expect screen Home_Page',
-            'tap play_btn', 'settle', 'expect screen level_Page', 'expect coins 100', 'tap Level7', 'settle',
+    return [f'# {title}', '# Home screen, the level list, level 7 (18 coins) on the second page, its title.', 'settle', 'expect screen Home_Page',
+            'tap play_btn', 'settle', 'expect screen level_Page', 'expect coins 100', 'tap next_btn', 'settle', 'tap Level7', 'settle',
             'expect coins 82', 'tap play_btn', 'settle', 'expect view img1']
 
 

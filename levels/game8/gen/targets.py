@@ -29,7 +29,7 @@ def box_furniture():
         seg_number(6 + i * 26, 6, 18, 28, v, P['beam2'], 3.5) for i, v in enumerate([3, 6, 5, 4])))
     # side5: a well; the rope brings its bucket up
     art('g8_well_back', 170, 200, rect(20, 0, 12, 130, P['wood2'], P['dark'], 2) + rect(138, 0, 12, 130, P['wood2'], P['dark'], 2) +
-        poly([(0, 10), (85, -30 + 30), (170, 10)], P['red2']) + rect(20, 20, 130, 8, P['wood2']) + ell(85, 130, 70, 16, P['dark']))
+        poly([(0, 30), (85, 0), (170, 30)], P['red2'], P['dark'], 2) + path('M20 24 L85 4 L150 24', stroke=P['red'], sw=3) + rect(20, 20, 130, 8, P['wood2']) + ell(85, 130, 70, 16, P['dark']))
     art('g8_well_front', 170, 80, path('M15 10 V60 Q85 90 155 60 V10 Q85 36 15 10 Z', fill='#9a948a', stroke=P['dark'], sw=2) +
         path('M15 30 Q85 56 155 30 M50 22 V70 M85 26 V78 M120 22 V70', stroke='#6a655c', sw=2))
     art('g8_bucket', 50, 46, path('M4 8 L10 44 H40 L46 8 Z', fill=P['wood3'], stroke=P['dark'], sw=2) +
