@@ -10,30 +10,41 @@ Stage::Stage() {
     root_->markAsStageRoot();
 }
 
+namespace {
+
+// Whether anything `c` draws (its own shape or a visible descendant's) lies under `p`, given in
+// c's parent's coordinates. Input switches do not matter here: this is the shape of a clip that
+// keeps its children from input and takes their hits itself.
+bool shapeContains(const Clip& c, Point p) {
+    if (!c.visible) return false;
+    Point local = c.transform.matrix().inverted().apply(p);
+    if (c.hitsOwnShape(local)) return true;
+    for (auto& ch : c.children())
+        if (shapeContains(*ch, local)) return true;
+    return false;
+}
+
+}  // namespace
+
 // Topmost first: children from the last drawn to the first, then the clip's own art. A clip
 // whose input switch is off is never the target, but its children may be; a clip that keeps
 // its children from input takes their hits itself.
-Clip* Stage::hitTestIn(Clip& c, Point p, bool parentAllowsSelf) const {
+Clip* Stage::hitTestIn(Clip& c, Point p) const {
     if (!c.visible) return nullptr;
     Point local = c.transform.matrix().inverted().apply(p);
-    for (int i = c.numChildren() - 1; i >= 0; --i) {
-        Clip& ch = *c.children()[i];
-        if (!c.mouseChildren) {
-            // Children still shape their parent: a hit on them is a hit on the parent.
-            if (c.mouseEnabled && parentAllowsSelf && hitTestIn(ch, local, false)) return &c;
-            continue;
-        }
-        if (Clip* hit = hitTestIn(ch, local, parentAllowsSelf)) return hit;
+    if (!c.mouseChildren) {
+        if (!c.mouseEnabled) return nullptr;
+        for (auto& ch : c.children())
+            if (shapeContains(*ch, local)) return &c;
+        return c.hitsOwnShape(local) ? &c : nullptr;
     }
-    if (c.hitsOwnShape(local)) {
-        if (!parentAllowsSelf) return &c;  // shape probe for a parent that keeps its children
-        if (c.mouseEnabled) return &c;
-    }
-    return nullptr;
+    for (int i = c.numChildren() - 1; i >= 0; --i)
+        if (Clip* hit = hitTestIn(*c.children()[i], local)) return hit;
+    return c.mouseEnabled && c.hitsOwnShape(local) ? &c : nullptr;
 }
 
 Clip* Stage::hitTest(Point p) const {
-    Clip* hit = hitTestIn(*root_, p, true);
+    Clip* hit = hitTestIn(*root_, p);
     return hit == root_.get() ? nullptr : hit;
 }
 

@@ -39,7 +39,7 @@ public:
     bool anyClipPlaying() const;
 
 private:
-    Clip* hitTestIn(Clip& c, Point p, bool parentAllowsSelf) const;
+    Clip* hitTestIn(Clip& c, Point p) const;
     void bubble(Clip* target, PointerHandler Clip::*which, PointerEvent& ev);
 
     ClipPtr root_;

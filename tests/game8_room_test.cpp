@@ -453,4 +453,84 @@ TEST_F(Game8, WormCounterHidesAtZeroAndTheLastWormShowsTheGrasshopperOnTheBarn) 
     EXPECT_FALSE(shown("obj16"));
 }
 
+TEST_F(Game8, FiveMarksAndTheOpenFrameComeBackOnEntryAndOnTheLoftsCopy) {
+    const char* taken[] = {"itmtaken20", "itmtaken21", "itmtaken22", "itmtaken24", "itmtaken25"};
+    for (int i = 0; i < 5; ++i) give(kPieces[i], taken[i]);
+    open(2, "click25", "img30");
+    for (int i = 0; i < 4; ++i) drag(kPieces[i], "side14");
+    EXPECT_TRUE(shown("side14/ko4"));
+    EXPECT_FALSE(shown("side14/ko5"));
+    hub(2);
+    EXPECT_TRUE(shown("side14/ko1"));
+    EXPECT_EQ(room->find("side14/ko1")->currentFrame(), 2);
+    EXPECT_FALSE(shown("side14/ko5"));
+    tap("click25");
+    drag("obj26", "side14");
+    settle();
+    tap("closebtn");
+    EXPECT_EQ(frameOf("side14"), 10);
+    tap("click25");
+    EXPECT_EQ(frameOf("side14"), 10);
+    EXPECT_TRUE(shown("side14/ko5"));
+    EXPECT_TRUE(shown("side14/fkeyy"));
+}
+
+TEST_F(Game8, OpenedKennelStaysOpenInTheJarsViewAndOnTheBarn) {
+    const char* taken[] = {"itmtaken35", "itmtaken1", "itmtaken4", "itmtaken8", "itmtaken15", "itmtaken16"};
+    for (int i = 0; i < 6; ++i) give(kGrasshoppers[i], taken[i]);
+    open(3, "click15", "img19");
+    for (int i = 0; i < 5; ++i) drag(kGrasshoppers[i], "grasoperhit");
+    EXPECT_EQ(flag("hit27"), 0);
+    EXPECT_EQ(frameOf("ve5"), 2);
+    EXPECT_EQ(frameOf("ve6"), 1);
+    drag("obj17", "grasoperhit");
+    settle();
+    hub(3);
+    EXPECT_EQ(frameOf("catdoor"), 15);
+    EXPECT_EQ(frameOf("ve6"), 2);
+    tap("click15");
+    EXPECT_EQ(frameOf("catdoor"), 15);
+    tap("catdoor/cat1");
+    EXPECT_TRUE(shown("obj18"));
+}
+
+TEST_F(Game8, HotspotsOfTakenItemsHideOnEveryHub) {
+    open(1, "click22", "img27");
+    tap("knifee");
+    open(2, "clic2", "img36");
+    tap("warmm2");
+    open(3, "clic5", "img39");
+    tap("warmm5");
+    hub(3);
+    EXPECT_FALSE(shown("clic5"));
+    EXPECT_TRUE(shown("clic4"));
+    hub(2);
+    EXPECT_FALSE(shown("clic2"));
+    hub(1);
+    EXPECT_FALSE(shown("click22"));
+    EXPECT_TRUE(shown("click21"));
+    EXPECT_EQ(flag("countNum"), 2);
+}
+
+TEST_F(Game8, MemoryBoardComesBackFaceDownAndGivesOneCoin) {
+    open(3, "click6", "img9");
+    card(1);
+    card(7);
+    card(2);
+    card(3);  // a miss turns the found pair down again
+    frames(10);
+    EXPECT_EQ(room->find("board/mc/N1")->currentFrame(), 7);
+    for (int k = 1; k <= 6; ++k) {
+        card(k);
+        card(k + 6);
+    }
+    EXPECT_EQ(flag("hit45"), 1);
+    tap("board/coinn");
+    EXPECT_TRUE(shown("obj29"));
+    tap("closebtn");
+    tap("click6");
+    EXPECT_EQ(room->find("board/mc/N1")->currentFrame(), 7);
+    EXPECT_FALSE(shown("board/coinn"));
+}
+
 }  // namespace

@@ -63,6 +63,17 @@ TEST_F(Input, ParentThatKeepsItsChildrenTakesTheirHits) {
     EXPECT_EQ(log, (std::vector<std::string>{"button"}));
 }
 
+TEST_F(Input, AButtonsShapeIncludesEveryVisibleDescendantWhateverTheirSwitches) {
+    auto button = add(stage.root(), "button", 0, 0, 10, 10);
+    auto face = add(*button, "face", 100, 0, 10, 10);
+    add(*face, "glyph", 0, 100, 50, 50);
+    button->mouseChildren = false;
+    face->mouseChildren = false;
+    face->mouseEnabled = false;
+    tap(120, 120);
+    EXPECT_EQ(log, (std::vector<std::string>{"button"}));
+}
+
 TEST_F(Input, HiddenClipsTakeNoInputAndClickNeedsPressAndReleaseOnTheSameClip) {
     auto a = add(stage.root(), "a", 0, 0);
     add(stage.root(), "b", 200, 0);

@@ -122,7 +122,7 @@ def backgrounds():
 
     # Title and end pictures (600 x 484).
     defs = lgrad('ts', 0, 0, 0, 484, [(0, '#f0b060'), (1, '#8a5a9a')])
-    body = rect(0, 0, 600, 484, 'url(#ts)') + circ(300, 300, 90, '#ffe090', op=0.8)
+    body = rect(0, 0, 600, 484, 'url(#ts)') + ell(300, 300, 90, 90, '#ffe090', op=0.8)
     body += rect(0, 380, 600, 104, '#4a6a30')
     body += rect(170, 230, 260, 170, P['wall'], P['dark'], 3) + poly([(150, 236), (300, 130), (450, 236)], P['red'], P['dark'], 3)
     body += rect(270, 300, 60, 100, P['wood2'], P['dark'], 3) + rect(200, 260, 44, 36, P['sky'], P['beam'], 4)

@@ -124,9 +124,11 @@ def targets():
         + rect(12, 0, 8, 24, P['gold'], P['dark'], 1.5) + rect(0, 8, 12, 8, P['wood2'], P['dark'], 1.5))
 
     # The safe of img11 with six dials; its door opens on the knife.
-    art('g10_safe', 300, 220, rect(0, 0, 300, 220, P['iron'], P['dark'], 4, rx=10) + rect(16, 16, 268, 188, '#1c1c20', P['dark'], 2, rx=6))
-    art('g10_safe_door', 268, 188, rect(0, 0, 268, 188, '#6a6e76', P['dark'], 3, rx=6) + rect(14, 14, 240, 70, P['iron2'], P['dark'], 2, rx=6)
-        + circ(134, 134, 26, P['iron2'], P['dark'], 3) + path('M134 112 V156 M112 134 H156', stroke=P['steel2'], sw=5))
+    art('g10_safe', 300, 260, rect(0, 0, 300, 260, P['iron'], P['dark'], 4, rx=10) + rect(14, 10, 272, 52, '#c8a048', P['gold2'], 2, rx=8)
+        + rect(16, 72, 268, 174, '#1c1c20', P['dark'], 2, rx=6))
+    art('g10_safe_door', 268, 174, rect(0, 0, 268, 174, '#6a6e76', P['dark'], 3, rx=6)
+        + circ(134, 87, 30, P['iron2'], P['dark'], 3) + path('M134 62 V112 M109 87 H159', stroke=P['steel2'], sw=5)
+        + rect(240, 60, 14, 54, P['iron2'], P['dark'], 2, rx=4))
 
     # The gate: chained shut; the shining sword cuts the chain and the leaves swing open.
     leaf = rect(0, 0, 150, 240, P['wood2'], P['dark'], 3)

@@ -107,3 +107,20 @@ E += [tap('closebtn'), '# One star in the plaque shows its slot; the plaque stay
       tap('closebtn')]
 open(os.path.join(PLAY, 'game7_hub_a.mks'), 'w').write('\n'.join(E) + '\n')
 print(len(L), len(E))
+
+# Edge cases of hub B: the gate and the close-ups return to the hub seen last, the chest's code
+# set before the clue opens nothing, and the solved chest keeps its dials for good.
+B = start('Level 6 (game7): hub B navigation; the cc code before its clue; solved dials stay.') + FIRST
+B += ['# From the chamber the gate and a close-up lead back to it.', tap('gateicon'), 'expect view gate', tap('downbtn'), 'expect view img2',
+      tap('click17'), 'expect view img19', tap('closebtn'), 'expect view img2', tap('downbtn'), 'expect view img1',
+      'expect flag hit 1', 'expect flag hit1 0', frame('door', 20), tap('door/doorclick'), 'expect view img2',
+      '# The chest\'s code before the clue is read: nothing opens.', tap('click15')] + dials('cc', [9, 7, 5, 8])
+B += ['settle', 'expect flag hit17 0', frame('side10', 1), tap('closebtn'), tap('downbtn'), tap('click14'), 'expect flag hit16 1',
+      tap('closebtn'), tap('door/doorclick'), tap('click15'), frame('cc1', 1)] + dials('cc', [9, 7, 5, 8])
+B += ['expect flag hit17 1', 'settle', frame('side10', 22), tap('closebtn'), frame('side10', 22), tap('click15'), frame('cc1', 9),
+      frame('cc3', 5), tap('cc1'), frame('cc1', 9), frame('side10', 22)] + take('side10/wroom', 'obj12') + [tap('closebtn'),
+      '# The oil jar\'s mirror on the hub shows the torch until it is taken.', tap('click16'), drag('obj12', 'side11'), 'settle',
+      tap('closebtn'), frame('side11', 5), vis('side11/wroom1'), tap('click16')] + take('side11/wroom1', 'obj13') + [
+      tap('closebtn'), hid('side11/wroom1')]
+open(os.path.join(PLAY, 'game7_hub_b.mks'), 'w').write('\n'.join(B) + '\n')
+print(len(B))

@@ -296,8 +296,8 @@ sym('side28_sym', 6, [
 sym('gate_exit', 60, [
     keyed('g7_daylight', [k(1, x=0, y=0, alpha=0), k(20, alpha=0), k(50, alpha=1)]),
     keyed('g7_portcullis', [k(1, x=0, y=-5), k(20, x=0, y=-5), k(55, x=0, y=-230)]),
-    part('g7_sword_slot', 330, 190),
-    keyed('g7_sword_in', [k(1, x=360, y=-40, alpha=0), k(2, x=360, y=-40, alpha=1), k(15, x=360, y=40)], **{'from': 2}),
+    part('g7_sword_slot', 282, 205, scaleX=0.8, scaleY=0.8),
+    keyed('g7_sword_in', [k(1, x=300, y=-60, alpha=0), k(2, x=300, y=-60, alpha=1), k(15, x=300, y=20)], **{'from': 2}),
 ])
 
 
@@ -465,8 +465,8 @@ views.append(view('img2', 'hub', 'g7_bg_hubb', [
     hs('click30', 'img36')],
     restore=[R('side10', 'img17'), R('side11'), R('side13', 'img20'), R('side14', 'img21'), R('ee', 'img21'),
              R('side18', 'img26'), R('side25', 'img33')],
-    extra_art=[{'art': 'g7_case_shut', 'x': 390, 'y': 376, 'scaleX': 0.3, 'scaleY': 0.3},
-               {'art': 'g7_shelf', 'x': 380, 'y': 372, 'scaleX': 0.24, 'scaleY': 0.24}]))
+    extra_art=[{'art': 'g7_shelf', 'x': 380, 'y': 404, 'scaleX': 0.24, 'scaleY': 0.24},
+               {'art': 'g7_case_shut', 'x': 390, 'y': 376, 'scaleX': 0.3, 'scaleY': 0.3}]))
 views.append(view('gate', 'gate', 'g7_bg_gate', [c('gate1', 'gate_exit', 100, 175)]))
 # close-ups, img3 .. img37
 CU = []
@@ -553,8 +553,14 @@ def star(icn, st, flag):
                 chain='side4')
 
 
-def egg_inside(icn, target, flag):
-    return rule('img14', icn, target, [{'if': off(flag), 'then': [{'play': target, 'from': 2}, {'hide': icn}, {'set': flag}]}],
+# Two-icon rules use up whichever icon landed ("$dropped").
+def either(view, icons, target, flag, chain=None):
+    return rule(view, icons, target, [{'play': target, 'from': 2}, {'hide': '$dropped'}, {'set': flag}], when=off(flag), chain=chain)
+
+
+def egg_inside(icons, target, flag):
+    # The guard is inside: a release over side7 ends the chain here even when side7 is open.
+    return rule('img14', icons, target, [{'if': off(flag), 'then': [{'play': target, 'from': 2}, {'hide': '$dropped'}, {'set': flag}]}],
                 chain='eggs')
 
 
@@ -569,17 +575,15 @@ def hammer(view, target, flag):
             {'if': allf('hit27', 'hit39'), 'then': [{'hide': 'obj17'}]}]
 
 
-# A rule that takes either of two icons hides the one that was dropped: it is written once per
-# icon, in the same place, so that the icon it hides is the icon that landed.
 rules = [
     opens('img7', 'obj2', 'side1', 'hit3', guard=False),
     opens('img9', 'obj4', 'side2', 'hit5', guard=False),
     star('obj3', 'st1', 'hit7'),
     star('obj5', 'st2', 'hit8'),
-    opens('img12', 'obj1', 'side5', 'hit10'), opens('img12', 'obj6', 'side5', 'hit10'),
-    opens('img13', 'obj1', 'side6', 'hit11'), opens('img13', 'obj6', 'side6', 'hit11'),
-    egg_inside('obj7', 'side7', 'hit12'), egg_inside('obj8', 'side7', 'hit12'),
-    opens('img14', 'obj7', 'side8', 'hit13', chain='eggs'), opens('img14', 'obj8', 'side8', 'hit13', chain='eggs'),
+    either('img12', ['obj1', 'obj6'], 'side5', 'hit10'),
+    either('img13', ['obj1', 'obj6'], 'side6', 'hit11'),
+    egg_inside(['obj7', 'obj8'], 'side7', 'hit12'),
+    either('img14', ['obj7', 'obj8'], 'side8', 'hit13', chain='eggs'),
     opens('img15', 'obj10', 'side9', 'hit14'),
     opens('img1', 'obj11', 'door', 'hit15'),
     opens('img18', 'obj12', 'side11', 'hit18'),

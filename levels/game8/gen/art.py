@@ -49,6 +49,11 @@ def backgrounds():
     body = beams_wall(300) + floor(300)
     body += rect(200, 40, 80, 60, P['sky'], P['beam2'], 6) + path('M240 40 V100 M200 70 H280', stroke=P['beam2'], sw=4)
     body += straw_pile(400, 440, 130)
+    # a bench under the window and a lantern on its hook
+    body += path('M360 14 V40', stroke=P['iron2'], sw=2) + rect(350, 40, 20, 26, P['gold'], P['dark'], 1.5, rx=4)
+    body += rect(180, 250, 120, 14, P['wood2'], P['dark'], 2, rx=3) + rect(190, 264, 10, 36, P['wood2'], P['dark'], 1.5)
+    body += rect(280, 264, 10, 36, P['wood2'], P['dark'], 1.5)
+    body += ell(240, 420, 60, 16, P['green2'], P['dark'], 1.5, op=0.6)
     art('g8_bg_hub2', W, H, body, room_defs(300, '#cdbb92', '#a89470'))
     # img3, the barn: boards, straw on the floor.
     out = [rect(0, 0, W, 310, '#8a6440')]
@@ -110,7 +115,10 @@ def controls():
         rect(260, 200, 80, 100, P['wood2'], P['dark'], 3) + rect(130, 190, 60, 50, P['sky'], P['dark'], 3) +
         rect(410, 190, 60, 50, P['sky'], P['dark'], 3) + ell(300, 420, 200, 30, P['green2']))
     art('g8_end', 600, 484, rect(0, 0, 600, 484, '#8cc0dc') + rect(0, 330, 600, 154, P['leaf']) +
-        circ(480, 90, 50, P['gold']) + path('M120 330 V200 L220 150 L320 200 V330 Z', fill=P['red'], stroke=P['dark'], sw=3))
+        circ(480, 90, 50, P['gold']) + path('M120 330 V200 L220 150 L320 200 V330 Z', fill=P['red'], stroke=P['dark'], sw=3) +
+        rect(190, 250, 50, 80, P['wood2'], P['dark'], 2) + poly([(300, 484), (340, 330), (380, 330), (480, 484)], P['straw']) +
+        f'<g transform="translate(400 360) scale(2.4)">{cat(P["grey"], "#5a5a5a")}</g>' +
+        f'<g transform="translate(470 380) scale(2.4)">{cat(P["ginger"], "#9a5a20")}</g>')
 
 
 def grasshopper(col, col2):

@@ -81,7 +81,7 @@ def views(pu):
         c('side17', 'cushion', 320, 322, 0.42),
         c('click1', 'spot_basket', 194, 226),
         c('click3', hot(104, 60), 130, 382),
-        c('click4', 'spot_woodpicker', 396, 188),
+        c('click4', 'spot_woodpicker', 384, 168),
         c('click7', 'spot_rope', 116, 100),
         c('click8', hot(104, 120), 40, 150),
         c('click10', hot(96, 64), 26, 370),

@@ -63,8 +63,6 @@ def backgrounds():
     body += path('M108 126 l6 12 M176 126 l-6 12', stroke=P['dark'], sw=3)
     # shelf under the small box with three dials
     body += rect(336, 98, 70, 8, P['wood2'], P['dark'], 1.5)
-    # the niche in the wall
-    body += path('M26 122 H92 V196 H26 Z', fill='#2e363a', stroke=P['plank'], sw=3)
     # window between the niche and the hearth, looking out on the lake
     body += rect(108, 176, 50, 56, 'url(#sky)', P['wood2'], 4)
     body += path('M133 176 V232 M108 204 H158', stroke=P['wood2'], sw=3)
@@ -305,7 +303,7 @@ def targets():
     art('g9_cab_door', 140, 160, rect(0, 0, 140, 160, P['wood3'], P['dark'], 3) + rect(14, 14, 112, 132, P['wood'], P['dark'], 2) +
         circ(124, 80, 5, P['gold'], P['dark'], 1))
     # side8: the tall glass jar; the sand poured in lifts the egg to its rim.
-    art('g9_jar', 160, 240, path('M20 0 H140 V20 Q160 40 160 70 V230 Q80 246 0 230 V70 Q0 40 20 20 Z', fill=P['glass'], stroke='#7aa3b0', sw=4) +
+    art('g9_jar', 160, 240, path('M20 0 H140 V20 Q160 40 160 70 V230 Q80 246 0 230 V70 Q0 40 20 20 Z', fill=P['glass'], stroke='#7aa3b0', sw=4, op=0.3) +
         path('M30 80 V200', stroke='#ffffff', sw=5))
     art('g9_jar_water', 150, 160, rect(0, 0, 150, 160, P['water'], op=0.7))
     art('g9_sand_fill', 150, 140, rect(0, 0, 150, 140, P['sand'], op=1) + path('M0 4 Q75 -6 150 4', stroke=P['sand2'], sw=3))
