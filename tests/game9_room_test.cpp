@@ -481,6 +481,7 @@ TEST_F(Game9, BucketAndLongChestPlayOnWhileThePlayerLeaves) {
     drag("obj16", "side13");
     EXPECT_FALSE(ctx->inputLocked());
     tap("closebtn");
+    go("img2");
     tap("click18");
     EXPECT_EQ(frameOf("side13"), 5);
     EXPECT_TRUE(shown("side13/swardd"));

@@ -68,7 +68,7 @@ def views(pu):
     sym('spot_basket', 1, [part('g8_basket', 0, 8, scaleX=0.45, scaleY=0.45), part('g8_basket_lid', -2, 4, scaleX=0.45, scaleY=0.45)],
         hitArea=[-4, 0, 72, 56])
     V.append(view('img1', 'hub', 'g8_bg_hub1', [
-        c('side8', 'side8_cupboard', 40, 36, 0.55),
+        c('side8', 'side8_cupboard', 58, 36, 0.55),
         c('side5', 'side5_well', 40, 150, 0.6),
         c('ffdoor', 'ffdoor_cabinet', 190, 40, 0.8),
         c('coinhit', 'coinhit_plate', 296, 130, 0.7),
@@ -87,7 +87,7 @@ def views(pu):
         c('click10', hot(96, 64), 26, 370),
         c('click11', 'spot_worm', 440, 300),
         c('clic1', 'spot_worm', 96, 444),
-        c('click14', hot(76, 86), 40, 36),
+        c('click14', hot(76, 86), 58, 36),
         c('click16', hot(90, 70), 372, 372),
         c('click20', hot(100, 116), 348, 40),
         c('click21', 'spot_kombu3', 264, 228),
