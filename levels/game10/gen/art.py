@@ -216,7 +216,7 @@ def dial_faces():
         + poly([(17, 1), (23, 1), (20, 6)], P['red']))
     art('g10_dial_stone', 40, 40, rect(1, 1, 38, 38, P['stone3'], P['stone2'], 2, rx=6) + rect(6, 6, 28, 28, '#e6e0d0', P['stone2'], 1.5, rx=4))
     for v in range(1, 11):
-        art(f'g10_num{v}', 20, 20, seg_number(0, 0, 20, 20, v, P['ink'], 2.6))
+        art(f'g10_num{v}', 20, 24, seg_number(0, 0, 20, 24, v, P['ink'], 3))
 
 
 def tile_pictures():

@@ -210,8 +210,8 @@ def dial(name, face, n, nx, ny):
     sym(name, n, parts)
 
 
-dial('dial_brass', 'g10_dial_brass', 10, 10, 10)
-dial('dial_stone', 'g10_dial_stone', 10, 10, 10)
+dial('dial_brass', 'g10_dial_brass', 10, 10, 8)
+dial('dial_stone', 'g10_dial_stone', 10, 10, 8)
 
 # The safe of img11 (the DialLockClip): six dials on its door, the knife inside.
 sym('safe_lock', 15, [
@@ -306,7 +306,7 @@ views.append(view('img1', 'hub', 'g10_bg_hub1', [
     c('tbcopy', 'tb_copy', 14, 62, 0.36),
     c('side1', 'side1_copy', 144, 72, 0.8),
     c('side3copy', 'side3_copy', 250, 130, 0.42),
-    c('safecopy', 'safe_copy', 270, 210, 0.3),
+    c('safecopy', 'safe_copy', 250, 214, 0.28),
     c('side7', 'side7_copy', 24, 166, 0.66),
     *[c(f'cc{i + 1}', 'dial_brass', x, y, 0.45) for i, (x, y) in enumerate(CC_HUB)],
     c('side2', 'side2_copy', 150, 196, 0.9),
@@ -315,7 +315,7 @@ views.append(view('img1', 'hub', 'g10_bg_hub1', [
     c('click1', hot(110, 64), 12, 58),
     c('click5', hot(100, 60), 140, 60),
     c('click8', hot(130, 66), 248, 126),
-    c('click9', hot(92, 68), 268, 208),
+    c('click9', hot(88, 76), 248, 212),
     c('click13', hot(104, 104), 14, 138),
     c('click7', hot(100, 128), 148, 194),
     c('click11', hot(110, 80), 230, 324),
@@ -356,8 +356,8 @@ views.append(view('img2', 'hub', 'g10_bg_hub2', [
 views.append(view('gate', 'gate', 'g10_bg_gate', [c('gate1', 'gate_exit', 110, 160)]))
 # close-ups of the kitchen
 views.append(view('img3', 'closeup', 'g10_bg_wall', [c('board', 'tileboard', 40, 150)],
-                  extra_art=[art_at('g10_tb_hints', 150, 36), art_at('g10_tile1', 158, 42, 0.6), art_at('g10_tile3', 212, 42, 0.6),
-                             art_at('g10_tile2', 158, 78, 0.6), art_at('g10_tile4', 212, 78, 0.6)]))
+                  extra_art=[art_at('g10_tb_hints', 150, 20, 1.5), art_at('g10_tile1', 164, 30, 1.05), art_at('g10_tile3', 244, 30, 1.05),
+                             art_at('g10_tile2', 164, 80, 1.05), art_at('g10_tile4', 244, 80, 1.05)]))
 for label, bg, name, sym_name, x, y in (('img4', 'g10_bg_floor', 'wings1', 'item_wings1', 220, 300),
                                         ('img5', 'g10_bg_floor', 'wings2', 'item_wings2', 180, 340),
                                         ('img6', 'g10_bg_floor', 'wings3', 'item_wings3', 260, 320)):
@@ -390,8 +390,8 @@ for i, (label, place, px, py, s, cx, cy) in enumerate(COIN_VIEWS):
     views.append(view(label, 'closeup', bg, [c(f'coin{i + 1}', 'item_coin_big', cx, cy), c('co', 'coin_tray', 150, 410)],
                       extra_art=[art_at(place, px, py, s)]))
 views.append(view('img23', 'closeup', 'g10_bg_hallwall', [c('side8', 'side8_hearth', 100, 60, 1.9)], restore=[{'restore': 'side8'}]))
-views.append(view('img24', 'closeup', 'g10_bg_hall', [c('swardd', 'item_swardd', 200, 260, 2.4)], pickUps=[PU('swardd')],
-                  extra_art=[art_at('g10_rack', 150, 290, 1.6)]))
+views.append(view('img24', 'closeup', 'g10_bg_hall', [c('swardd', 'item_swardd', 190, 200, 3.2)], pickUps=[PU('swardd')],
+                  extra_art=[art_at('g10_rack', 130, 300, 2)]))
 views.append(view('img25', 'closeup', 'g10_bg_table', [c('side9', 'side9_sword', 60, 310, 1.8)], restore=[{'restore': 'side9'}]))
 views.append(view('img26', 'closeup', 'g10_bg_hall', [c('side10', 'side10_grind', 140, 140, 1.6)], restore=[{'restore': 'side10'}]))
 

@@ -63,7 +63,7 @@ def targets():
     fr = rect(0, 0, 120, 222, P['beam'], P['dark'], 3) + rect(10, 10, 100, 212, P['hall'])
     for y in range(20, 222, 30):
         fr += path(f'M10 {y} H110', stroke=P['hall2'], sw=2)
-    fr += ell(60, 160, 40, 50, P['fire'], op=0.25) + rect(10, 200, 100, 22, '#3e3830')
+    fr += path('M40 40 h40 v70 l-20 -12 l-20 12 Z', fill=P['red'], stroke=P['dark'], sw=2) + circ(60, 66, 8, P['gold']) + rect(10, 200, 100, 22, '#3e3830')
     art('g10_door_frame', 120, 222, fr)
     leaf = rect(0, 0, 100, 212, P['wood2'], P['dark'], 3)
     for x in (25, 50, 75):

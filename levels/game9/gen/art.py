@@ -323,7 +323,7 @@ def targets():
         path('M8 40 Q30 48 52 40', stroke=P['cream'], sw=3))
     art('g9_niche_glow', 160, 160, ell(80, 80, 80, 80, '#f8e7a0', op=0.5))
     for v in (8, 9, 10, 7):
-        art(f'g9_glow_num{v}', 30, 40, seg_number(0, 0, 30, 40, v, '#fff6c8', 4))
+        art(f'g9_glow_num{v}', 28, 30, seg_number(0, 0, 28, 30, v, '#fff6c8', 3.5))
     # side13: the long chest of the sword.
     art('g9_long_body', 260, 90, rect(0, 0, 260, 90, '#5a4a3a', P['dark'], 3, rx=4) + path('M40 0 V90 M220 0 V90', stroke=P['iron'], sw=7) +
         rect(116, 16, 28, 30, P['gold'], P['dark'], 2, rx=3) + circ(130, 28, 4, P['dark']))
@@ -362,7 +362,7 @@ def targets():
         circ(20, 34, 7, 'none', P['gold2'], 3) + path('M27 34 H46 M41 34 v7', stroke=P['gold2'], sw=3),         # key
         path('M12 54 L44 14', stroke='#8a949b', sw=5) + path('M10 46 L20 56', stroke=P['gold2'], sw=3),        # sword
         poly([(28, 12), (33, 28), (50, 28), (36, 38), (42, 56), (28, 45), (14, 56), (20, 38), (6, 28), (23, 28)], P['gold'], P['dark'], 1.5),  # star
-        path('M34 14 A20 20 0 1 0 34 54 A14 14 0 1 1 34 14 Z', fill='#e8d87a', stroke=P['dark'], sw=1.5),      # moon
+        circ(28, 34, 17, '#e8d87a', P['dark'], 1.5) + circ(36, 28, 14, P['cream']),                            # moon
         path('M28 12 Q44 34 28 56 Q12 34 28 12 Z', fill=P['fire'], stroke='#b35a1a', sw=1.5),                   # flame
         path('M28 54 V24 M28 24 Q14 10 12 26 Q26 30 28 24 Q42 10 44 26 Q30 30 28 24', fill=P['green'], stroke=P['green2'], sw=2),  # sprout
         path('M16 20 H40 L38 52 H18 Z', fill=P['clay'], stroke=P['dark'], sw=1.5),                              # cup
@@ -370,7 +370,7 @@ def targets():
     ]
     for i, f in enumerate(faces):
         art(f'g9_card{i + 1}', 56, 68, rect(0, 0, 56, 68, P['cream'], P['dark'], 2, rx=6) + f)
-    art('g9_mboard', 440, 400, rect(0, 0, 440, 400, P['wood3'], P['dark'], 4, rx=10) + rect(14, 14, 412, 372, '#3e2c1c', P['dark'], 2, rx=6))
+    art('g9_mboard', 440, 420, rect(0, 0, 440, 420, P['wood3'], P['dark'], 4, rx=10) + rect(14, 14, 412, 392, '#3e2c1c', P['dark'], 2, rx=6))
     # the exit: the lodge's front door, its chain cut by the sword, opening on the lake
     art('g9_daylight', 300, 330, rect(0, 0, 300, 330, P['sky']) + path('M0 200 L100 150 L200 190 L300 140 V330 H0 Z', fill=P['ice']))
     art('g9_gate_leaf', 150, 330, rect(0, 0, 150, 330, P['wood'], P['dark'], 3) +

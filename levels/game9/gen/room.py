@@ -109,8 +109,9 @@ def chest(name, art, item, item_sym):
     sym(name, 15, [
         part(f'g9_{art}_inside', 5, 40),
         part(f'g9_{art}_body', 0, 40),
-        keyed(f'g9_{art}_lid', [k(1, x=-3, y=14), k(2, x=-3, y=14), k(8, x=10, y=-30, rotation=-12),
-                                k(15, x=40, y=-70, rotation=-20, alpha=0.9)]),
+        # the lid swings back on its hinge: squashed, then flipped up showing its underside
+        keyed(f'g9_{art}_lid', [k(1, x=-3, y=14), k(2, x=-3, y=14), k(8, x=-3, y=36, scaleY=0.15),
+                                k(15, x=-3, y=42, scaleY=-1.0, tint=[0.65, 0.6, 0.6])]),
     ], [child(item, item_sym, 64, 12, [15, 15])])
 
 
@@ -213,7 +214,8 @@ sym('side11_niche', 33, [
 sym('side13_chest', 5, [
     part('g9_long_inside', 5, 34),
     part('g9_long_body', 0, 34),
-    keyed('g9_long_lid', [k(1, x=-3, y=8), k(2, x=-3, y=8), k(5, x=30, y=-60, rotation=-14)]),
+    keyed('g9_long_lid', [k(1, x=-3, y=8), k(2, x=-3, y=8), k(3, x=-3, y=30, scaleY=0.15),
+                          k(5, x=-3, y=36, scaleY=-1.0, tint=[0.65, 0.6, 0.6])]),
 ], [child('swardd', 'sword_lying', 30, 20, [5, 5])])
 sym('sword_lying', 1, [part('g9_sword_big')])
 copy_of('side13_chest', 'side13_copy')
@@ -256,14 +258,14 @@ dial('dial_s', 'g9_dial_face2', 12)
 
 # The memory board of img11: 20 cards, five by four, the pairs spread over the board.
 sym('card', 11, [{'art': f'g9_card{v}', 'x': -28, 'y': -34, 'from': v, 'to': v} for v in range(1, 11)] +
-    [{'art': 'g9_card_back', 'x': -28, 'y': -34, 'from': 11, 'to': 11}])
+    [{'art': 'g9_card_back', 'x': -28, 'y': -34, 'from': 11, 'to': 11}], hitArea=[-28, -34, 56, 68])
 PLACE = [1, 14, 7, 20, 3, 12, 5, 18, 9, 16, 2, 11, 8, 15, 4, 19, 6, 13, 10, 17]  # card number at each place
 cards = []
 for pos, n in enumerate(PLACE):
     r, c = divmod(pos, 5)
-    cards.append(child(f'N{n}', 'card', 36 + c * 70, 40 + r * 82))
+    cards.append(child(f'N{n}', 'card', 36 + c * 70, 40 + r * 78))
 sym('mb_mc', 1, [], cards)
-sym('memboard', 1, [part('g9_mboard')], [child('mc', 'mb_mc', 50, 36), child('egg1', 'item_egg1', 192, 346)])
+sym('memboard', 1, [part('g9_mboard')], [child('mc', 'mb_mc', 50, 30), child('egg1', 'item_egg1', 192, 350)])
 
 # gate1: the exit clip, 60 frames: the sword cuts the chain, the doors open on the lake.
 sym('gate_exit', 60, [
@@ -399,7 +401,7 @@ views.append(view('img8', 'closeup', 'g9_bg_closefloor', [c('side4', 'side4_cupb
 views.append(view('img9', 'closeup', 'g9_bg_closewall', [c('side5', 'side5_hearth', 90, 80, 1.25)],
                   restore=[{'restore': 'side5'}]))
 views.append(view('img10', 'closeup', 'g9_bg_closefloor', [c('side6', 'door_close', 110, 40)]))
-views.append(view('img11', 'closeup', 'g9_bg_closestore', [c('board', 'memboard', 40, 40)]))
+views.append(view('img11', 'closeup', 'g9_bg_closestore', [c('board', 'memboard', 40, 26)]))
 views.append(view('img12', 'clue', 'g9_clue_painting', sets='hit17'))
 views.append(view('img13', 'closeup', 'g9_bg_closestore', [
     c('side7', 'side7_cabinet', 170, 190, 1.4), *dial_row('bb', 6, 'dial_b', 96, 80, 56, 1.1)],
