@@ -447,6 +447,11 @@ TEST_F(Game10, CoinsInAnyOrderCompleteTheSetOnTheLast) {
         for (int d = 12; d <= 16; ++d) displayed += shown("co/obj" + std::to_string(d));
         EXPECT_EQ(displayed, taken == 5 ? 0 : taken);
         EXPECT_TRUE(taken == 5 || shown("co/obj" + std::to_string(11 + i)));
+        if (taken == 2) {  // another coin's View, entered now, shows the same two
+            go("img22");
+            EXPECT_TRUE(shown("co/obj12") && shown("co/obj15"));
+            EXPECT_FALSE(shown("co/obj13") || shown("co/obj14") || shown("co/obj16"));
+        }
     }
     EXPECT_EQ(flag("hit19"), 1);
     for (int d = 12; d <= 16; ++d) EXPECT_FALSE(shown("obj" + std::to_string(d)));

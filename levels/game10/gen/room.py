@@ -2,6 +2,7 @@
 # The room is kept here as a program because its art and its symbols share positions and frame
 # counts; edit this file, run it, and look at the result with roomshot.
 import copy
+import math
 import json
 import os
 import sys
@@ -104,7 +105,7 @@ def without_children(name, copy_name):
 sym('side1_basket', 15, [
     part('g10_basket_inside', 2, 12),
     part('g10_basket', 0, 10),
-    keyed('g10_basket_lid', [k(1, x=-4, y=0), k(2, x=-4, y=0), k(8, x=10, y=-30, rotation=-20), k(15, x=40, y=-60, rotation=-60, alpha=0.9)]),
+    keyed('g10_basket_lid', [k(1, x=-4, y=0), k(2, x=-4, y=0), k(15, x=-4, y=16, rotation=-80)]),
 ], [child('wings4', 'item_wings4', 34, -26, [15, 15], rotation=-10)])
 without_children('side1_basket', 'side1_copy')
 
@@ -189,11 +190,21 @@ sym('side9_sword', 33, [
           **fromto(12, 24)),
 ], [child('swardd1', 'item_swardd1', 70, -30, [33, 33], scaleX=2.4, scaleY=2.4)])
 
+def spin_keys(x, y, r, first, last, step):
+    # A part turns about its top-left corner: moving it against the turn keeps the wheel's
+    # centre (r, r) in place. One key per frame, since the way back is not linear.
+    keys = []
+    for f in range(1, last + 1):
+        a = math.radians(step * max(0, f - first))
+        keys.append(k(f, x=round(x + r - (r * math.cos(a) - r * math.sin(a)), 2),
+                      y=round(y + r - (r * math.sin(a) + r * math.cos(a)), 2), rotation=round(step * max(0, f - first), 1)))
+    return keys
+
+
 # side10: the grindstone (img26); the gilded sword is ground bright: swardd2.
 sym('side10_grind', 39, [
     part('g10_grind_base', 0, 50),
-    keyed('g10_grind_wheel', [k(1, x=30, y=10, rotation=0), k(2, x=30, y=10, rotation=0), k(36, x=30, y=10, rotation=1080),
-                              k(39, x=30, y=10, rotation=1080)]),
+    keyed('g10_grind_wheel', spin_keys(30, 10, 50, 2, 36, 30)),
     keyed('g10_sword_gold_small', [k(2, x=170, y=0, alpha=0), k(6, x=88, y=44, alpha=1), k(14, x=100, y=40), k(22, x=84, y=46),
                                    k(30, x=100, y=40), k(36, x=170, y=10, alpha=0)], **fromto(2, 36)),
     keyed('g10_sparks', [k(8, x=100, y=20, alpha=0), k(10, alpha=1), k(18, x=110, y=14), k(26, x=104, y=20), k(34, alpha=0)],
@@ -246,13 +257,6 @@ sym('item_coin_big', 1, [part('g10_item_coin', 0, 0, scaleX=1.3, scaleY=1.3)])
 sym('coin_disp', 1, [part('g10_item_coin', 0, 0, scaleX=1.06, scaleY=1.06)])
 sym('coin_tray', 1, [part('g10_tray')], [child(f'obj{12 + i}', 'coin_disp', 9 + i * 44, 10) for i in range(5)])
 sym('glint', 1, [part('g10_glint')], hitArea=[-8, -8, 40, 40])
-
-
-def pic(art, w, h, x=0, y=0, s=1):
-    n = 'pic_' + art
-    if n not in SYM:
-        sym(n, 1, [part(art, x, y, scaleX=s, scaleY=s)] if s != 1 else [part(art, x, y)], hitArea=[0, 0, w, h])
-    return n
 
 
 # ---------------- views ----------------
@@ -341,17 +345,17 @@ views.append(view('img2', 'hub', 'g10_bg_hub2', [
     c('click21', hot(120, 130), 20, 200),
     c('click19', hot(160, 170), 196, 150),
     c('click14', 'glint', 60, 420),
-    c('click15', 'glint', 400, 236),
+    c('click15', 'glint', 478, 240),
     c('click16', 'glint', 470, 360),
-    c('click17', 'glint', 250, 104),
-    c('click18', 'glint', 350, 96),
-    c('click20', 'sword_spot', 376, 262),
+    c('click17', 'glint', 428, 136),
+    c('click18', 'glint', 246, 36),
+    c('click20', 'sword_spot', 356, 262),
 ], [hs('click12', 'img16'), hs('click14', 'img18', 'itmtaken11'), hs('click15', 'img19', 'itmtaken12'),
     hs('click16', 'img20', 'itmtaken13'), hs('click17', 'img21', 'itmtaken14'), hs('click18', 'img22', 'itmtaken15'),
     hs('click19', 'img23'), hs('click20', 'img24', 'itmtaken17'), hs('click21', 'img26')],
     restore=[{'restore': 'bb', 'of': 'img16'}, {'restore': 'side8', 'of': 'img23'}, {'restore': 'side10', 'of': 'img26'}],
-    extra_art=[art_at('g10_dial_panel7', 12, 144, 0.5), art_at('g10_boot', 30, 400, 0.5), art_at('g10_helmet', 380, 230, 0.45),
-               art_at('g10_vase', 450, 340, 0.5), art_at('g10_crack', 220, 100, 0.5), art_at('g10_shield', 330, 90, 0.3)]))
+    extra_art=[art_at('g10_dial_panel7', 12, 144, 0.5), art_at('g10_boot', 30, 400, 0.5), art_at('g10_helmet', 462, 236, 0.38),
+               art_at('g10_vase', 450, 340, 0.5), art_at('g10_crack', 410, 130, 0.5), art_at('g10_shield', 240, 24, 0.3)]))
 # gate
 views.append(view('gate', 'gate', 'g10_bg_gate', [c('gate1', 'gate_exit', 110, 160)]))
 # close-ups of the kitchen
