@@ -1,13 +1,18 @@
 // The AMF 3 decoder. The input is untrusted (a save file anyone can edit), so the reader is a
 // bounds-checked cursor, every count is compared with the bytes left before anything is
 // reserved, and references copy only values that are already complete.
+#include <algorithm>
 #include <bit>
+#include <unordered_map>
 
 #include "platform/Amf3.h"
 #include "platform/Amf3Markers.h"
 
 namespace mk::amf3 {
 namespace {
+
+// The most entries reserved ahead of reading them; beyond it the vectors grow as they are read.
+constexpr size_t kMaxReserve = 1024;
 
 struct Traits {
     std::vector<std::string> sealed;
@@ -147,15 +152,23 @@ private:
     }
 
     // Reads key/value pairs up to the empty key. A repeated key keeps its first position and its
-    // last value, so the record stays a map.
+    // last value, so the record stays a map. The positions are indexed: a file of a hundred
+    // thousand keys must not take a search of all earlier keys for each one.
     bool dynamicMembers(Value& into, int depth) {
+        std::vector<Member>& members = into.members();
+        std::unordered_map<std::string, size_t> position;
+        for (size_t i = 0; i < members.size(); ++i) position.emplace(members[i].key, i);
         for (;;) {
             auto key = string();
             if (!key) return false;
             if (key->empty()) return true;
             auto v = value(depth + 1);
             if (!v) return false;
-            into.set(*key, std::move(*v));
+            auto [it, added] = position.emplace(*key, members.size());
+            if (added)
+                members.push_back(Member{std::move(*key), std::move(*v)});
+            else
+                members[it->second].value = std::move(*v);
         }
     }
 
@@ -212,7 +225,9 @@ private:
         Value assoc = Value::object();
         if (!dynamicMembers(assoc, depth)) return std::nullopt;
         std::vector<Value> elements;
-        elements.reserve(dense);
+        // The count is only a claim until the elements are read: reserving it whole would let a
+        // small file of nested arrays ask for gigabytes before the first element fails.
+        elements.reserve(std::min(dense, kMaxReserve));
         for (size_t i = 0; i < dense; ++i) {
             auto v = value(depth + 1);
             if (!v) return std::nullopt;
@@ -244,7 +259,7 @@ private:
             if (!className->empty()) return fail("typed objects are refused");
             // Each sealed name takes at least one byte.
             if (sealedCount > left()) return fail("sealed members longer than the input");
-            traits.sealed.reserve(sealedCount);
+            traits.sealed.reserve(std::min(sealedCount, kMaxReserve));
             for (size_t i = 0; i < sealedCount; ++i) {
                 auto name = string();
                 if (!name) return std::nullopt;

@@ -78,6 +78,8 @@ void SdlWindowBackend::run() {
             if (spent < 16.0) SDL_Delay(Uint32(16.0 - spent));
         }
     }
+    // The game may end the app itself (the exit dialog's quit): it hears "exiting" all the same.
+    reportExiting();
 }
 
 bool SdlWindowBackend::step(double dtMs) {
@@ -191,13 +193,15 @@ void SdlWindowBackend::setActive(bool active) {
     if (!active && lc.onDeactivate) lc.onDeactivate();
 }
 
+void SdlWindowBackend::reportExiting() {
+    if (exiting_) return;
+    exiting_ = true;
+    if (engine_.lifecycle().onExiting) engine_.lifecycle().onExiting();
+}
+
 void SdlWindowBackend::exitApp() {
-    Lifecycle& lc = engine_.lifecycle();
-    if (!exiting_) {
-        exiting_ = true;
-        if (lc.onExiting) lc.onExiting();
-    }
-    lc.quit();
+    reportExiting();
+    engine_.lifecycle().quit();
 }
 
 void SdlWindowBackend::backKey() {

@@ -52,6 +52,8 @@ private:
     void handleWindowEvent(const SDL_WindowEvent& e);
     void setActive(bool active);
     void exitApp();
+    // Tells the game the app is ending, once, however it ends.
+    void reportExiting();
     void backKey();
     void updateCursor();
     void renderFrame();

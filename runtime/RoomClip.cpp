@@ -119,6 +119,10 @@ void enterView(Clip& self, const RoomDescription& d, const ViewDesc& v) {
     RoomContext* room = self.behaviour<RoomContext>();
     ClipPtr keep = self.shared_from_this();
     self.stop();
+    // Every clip that locks the room stands on a View, so a lock still on here belongs to a clip
+    // the move has just removed (a rule that starts a locking reveal and then changes the View,
+    // a delayed step that moves the room mid-animation): its unlock frame will never come.
+    room->unlockInput();
     bool hub = v.kind == ViewKind::Hub;
     setVisible(*room, "closebtn", !hub && v.kind != ViewKind::Gate);
     setVisible(*room, "gateicon", hub);
@@ -167,14 +171,23 @@ void enterView(Clip& self, const RoomDescription& d, const ViewDesc& v) {
 
 }  // namespace
 
-void closebtnfun(RoomContext& room) {
-    room.playClickSound();
+namespace {
+
+// The test `closebtn` makes: the hub whose LastHubFlag is 1, tried in hub order.
+void returnToLastHub(RoomContext& room) {
     int hubs = room.description().hubs;
     for (int j = 0; j < hubs && j < 3; ++j)
         if (room.flag(kHubFlags[j]) == 1) {
             room.goToView("img" + std::to_string(j + 1));
             return;
         }
+}
+
+}  // namespace
+
+void closebtnfun(RoomContext& room) {
+    room.playClickSound();
+    returnToLastHub(room);
 }
 
 void downbtnfun(RoomContext& room) {
@@ -188,8 +201,7 @@ void downbtnfun(RoomContext& room) {
         room.playClickSound();
         room.goToView("img1");
         // img1's enterView has set hit, so the test below keeps the room on img1.
-        for (int j = 0; j < hubs; ++j)
-            if (room.flag(kHubFlags[j]) == 1) return room.goToView("img" + std::to_string(j + 1));
+        returnToLastHub(room);
         return;
     }
     closebtnfun(room);

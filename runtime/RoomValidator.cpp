@@ -17,6 +17,10 @@ using json = nlohmann::json;
 
 std::string q(const std::string& s) { return "\"" + s + "\""; }
 
+// Far beyond any animation a room has (the longest are a few hundred frames), and small enough
+// that a tampered package cannot make the builder allocate without bound.
+constexpr int kMaxSymbolFrames = 10000;
+
 struct Validator {
     const RoomDescription& room;
     const ClipKindRegistry& kinds;
@@ -72,6 +76,32 @@ struct Validator {
                 continue;
             }
             art(p["art"].get<std::string>(), el);
+            looks(p, el);
+        }
+    }
+    // Placement and colour fields of an art part, a key or a symbol's child.
+    void looks(const json& j, const std::string& element) {
+        for (const char* k : {"x", "y", "scaleX", "scaleY", "rotation", "alpha"})
+            if (j.contains(k) && !j[k].is_number()) fail(element, q(k) + " must be a number");
+        if (j.contains("tint") && !(j["tint"].is_array() && j["tint"].size() == 3 &&
+                                    std::all_of(j["tint"].begin(), j["tint"].end(),
+                                                [](const json& v) { return v.is_number(); })))
+            fail(element, "\"tint\" must be three numbers");
+    }
+    void textStyle(const json& t, const std::string& element) {
+        std::string el = element + ": text";
+        if (!t.is_object()) return fail(el, "must be an object");
+        for (const char* k : {"size", "w", "h"})
+            if (t.contains(k) && !t[k].is_number()) fail(el, q(k) + " must be a number");
+        if (t.contains("bold") && !t["bold"].is_boolean()) fail(el, "\"bold\" must be true or false");
+        if (t.contains("align") && t["align"] != "left" && t["align"] != "center" && t["align"] != "right")
+            fail(el, "\"align\" is \"left\", \"center\" or \"right\"");
+        if (t.contains("value") && !t["value"].is_string()) fail(el, "\"value\" must be a string");
+        if (t.contains("color")) {
+            const json& c = t["color"];
+            bool hex = c.is_string() && c.get<std::string>().size() == 7 && c.get<std::string>()[0] == '#' &&
+                       c.get<std::string>().find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos;
+            if (!hex) fail(el, "\"color\" must be \"#rrggbb\"");
         }
     }
     void placementSymbol(const Placement& p, const std::string& element) {
@@ -89,10 +119,13 @@ struct Validator {
                 if (k.rfind("_", 0) != 0 && k != "frames" && k != "labels" && k != "hitArea" && k != "autoPlay" &&
                     k != "text" && k != "parts" && k != "children")
                     fail(el, "unknown field " + q(k));
-            if (s.contains("frames") && (!s["frames"].is_number_integer() || s["frames"].get<int>() < 1)) {
-                fail(el, "\"frames\" must be a whole number from 1");
+            if (s.contains("frames") && (!s["frames"].is_number_integer() || s["frames"].get<int>() < 1 ||
+                                         s["frames"].get<int>() > kMaxSymbolFrames)) {
+                fail(el, "\"frames\" must be a whole number from 1 to " + std::to_string(kMaxSymbolFrames));
                 continue;
             }
+            if (s.contains("autoPlay") && !s["autoPlay"].is_boolean()) fail(el, "\"autoPlay\" must be true or false");
+            if (s.contains("text")) textStyle(s["text"], el);
             int frames = s.value("frames", 1);
             auto inRange = [&](const json& f, const std::string& where) {
                 if (!f.is_number_integer() || f.get<int>() < 1 || f.get<int>() > frames)
@@ -120,12 +153,16 @@ struct Validator {
                 }
                 if (p.contains("from")) inRange(p["from"], "part \"from\"");
                 if (p.contains("to")) inRange(p["to"], "part \"to\"");
+                looks(p, el);
+                if (p.contains("keys") && !p["keys"].is_array()) fail(el, "\"keys\" must be a list");
                 for (auto& k : p.value("keys", json::array())) {
                     if (!k.is_object() || !k.contains("frame")) {
                         fail(el, "a key needs its \"frame\"");
                         continue;
                     }
                     inRange(k["frame"], "key");
+                    looks(k, el + ": key");
+                    if (k.contains("tween") && !k["tween"].is_boolean()) fail(el, "a key's \"tween\" must be true or false");
                     if (k.contains("art")) {
                         if (k["art"].is_string()) art(k["art"].get<std::string>(), el);
                         else fail(el, "a key's \"art\" must be an art id");
@@ -141,6 +178,8 @@ struct Validator {
                     continue;
                 }
                 if (!symbolExists(sym)) fail(cel, "unknown symbol " + q(sym));
+                looks(c, cel);
+                if (c.contains("visible") && !c["visible"].is_boolean()) fail(cel, "\"visible\" must be true or false");
                 if (auto r = c.find("frames"); r != c.end()) {
                     if (!r->is_array() || r->size() != 2) fail(cel, "\"frames\" must be [first, last]");
                     else {

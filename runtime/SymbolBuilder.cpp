@@ -8,9 +8,33 @@ namespace mk {
 
 namespace {
 
+// The builder takes only what the validator let through, but it never throws on a value of
+// another type: it keeps the default instead.
 double num(const nlohmann::json& j, const char* key, double fallback) {
     auto it = j.find(key);
     return it != j.end() && it->is_number() ? it->get<double>() : fallback;
+}
+bool flagOf(const nlohmann::json& j, const char* key, bool fallback) {
+    auto it = j.find(key);
+    return it != j.end() && it->is_boolean() ? it->get<bool>() : fallback;
+}
+int wholeOf(const nlohmann::json& j, const char* key, int fallback) {
+    auto it = j.find(key);
+    return it != j.end() && it->is_number_integer() ? it->get<int>() : fallback;
+}
+std::string textOf(const nlohmann::json& j, const char* key, const std::string& fallback) {
+    auto it = j.find(key);
+    return it != j.end() && it->is_string() ? it->get<std::string>() : fallback;
+}
+// [r, g, b] multipliers; anything else leaves `tint` as it is.
+void readTint(const nlohmann::json& j, Tint& tint) {
+    auto it = j.find("tint");
+    if (it == j.end() || !it->is_array() || it->size() != 3) return;
+    for (auto& v : *it)
+        if (!v.is_number()) return;
+    tint.r = (*it)[0].get<double>();
+    tint.g = (*it)[1].get<double>();
+    tint.b = (*it)[2].get<double>();
 }
 
 // One key's values, with what it leaves out carried over from the key before.
@@ -24,20 +48,16 @@ struct KeyValues {
 
 KeyValues readKey(const nlohmann::json& k, const KeyValues& before) {
     KeyValues v = before;
-    v.frame = k.value("frame", before.frame);
+    v.frame = wholeOf(k, "frame", before.frame);
     v.t.x = num(k, "x", before.t.x);
     v.t.y = num(k, "y", before.t.y);
     v.t.scaleX = num(k, "scaleX", before.t.scaleX);
     v.t.scaleY = num(k, "scaleY", before.t.scaleY);
     v.t.rotation = num(k, "rotation", before.t.rotation);
     v.tint.alpha = num(k, "alpha", before.tint.alpha);
-    if (auto it = k.find("tint"); it != k.end() && it->is_array() && it->size() == 3) {
-        v.tint.r = (*it)[0].get<double>();
-        v.tint.g = (*it)[1].get<double>();
-        v.tint.b = (*it)[2].get<double>();
-    }
-    if (auto it = k.find("art"); it != k.end() && it->is_string()) v.art = it->get<std::string>();
-    v.tween = k.value("tween", true);
+    readTint(k, v.tint);
+    v.art = textOf(k, "art", v.art);
+    v.tween = flagOf(k, "tween", true);
     return v;
 }
 
@@ -58,11 +78,7 @@ Transform transformFromJson(const nlohmann::json& j) {
 Tint tintFromJson(const nlohmann::json& j) {
     Tint tint;
     tint.alpha = num(j, "alpha", 1);
-    if (auto it = j.find("tint"); it != j.end() && it->is_array() && it->size() == 3) {
-        tint.r = (*it)[0].get<double>();
-        tint.g = (*it)[1].get<double>();
-        tint.b = (*it)[2].get<double>();
-    }
+    readTint(j, tint);
     return tint;
 }
 
@@ -96,14 +112,15 @@ std::shared_ptr<Symbol> SymbolBuilder::build(const std::string& name, int depth)
     auto found = symbols_.find(name);
     if (found == symbols_.end() || !found->is_object() || depth > 32) return nullptr;
     const nlohmann::json& def = *found;
-    int frames = std::max(1, def.value("frames", 1));
+    int frames = std::max(1, wholeOf(def, "frames", 1));
     auto s = makeSymbol(name, frames);
-    s->autoPlay = def.value("autoPlay", false);
+    s->autoPlay = flagOf(def, "autoPlay", false);
     if (auto it = def.find("labels"); it != def.end() && it->is_object())
         for (auto& [label, f] : it->items())
             if (f.is_number_integer() && f.get<int>() >= 1 && f.get<int>() <= frames)
                 s->frames[f.get<int>() - 1].label = label;
-    if (auto it = def.find("hitArea"); it != def.end() && it->is_array() && it->size() == 4)
+    if (auto it = def.find("hitArea"); it != def.end() && it->is_array() && it->size() == 4 &&
+                                       std::all_of(it->begin(), it->end(), [](auto& v) { return v.is_number(); }))
         s->hitArea = Rect{(*it)[0].get<double>(), (*it)[1].get<double>(), (*it)[2].get<double>(),
                           (*it)[3].get<double>()};
     if (auto it = def.find("text"); it != def.end() && it->is_object()) {
@@ -111,16 +128,16 @@ std::shared_ptr<Symbol> SymbolBuilder::build(const std::string& name, int depth)
         style.sizePx = num(*it, "size", style.sizePx);
         style.boxW = num(*it, "w", style.boxW);
         style.boxH = num(*it, "h", style.boxH);
-        style.bold = it->value("bold", true);
-        std::string align = it->value("align", std::string("center"));
+        style.bold = flagOf(*it, "bold", true);
+        std::string align = textOf(*it, "align", "center");
         style.align = align == "left" ? TextAlign::Left : align == "right" ? TextAlign::Right : TextAlign::Center;
-        std::string color = it->value("color", std::string("#ffffff"));
-        if (color.size() == 7 && color[0] == '#') {
+        std::string color = textOf(*it, "color", "#ffffff");
+        if (color.size() == 7 && color[0] == '#' && color.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos) {
             unsigned v = std::stoul(color.substr(1), nullptr, 16);
             style.color = Rgba{uint8_t(v >> 16), uint8_t(v >> 8), uint8_t(v), 255};
         }
         s->text = style;
-        s->initialText = it->value("value", std::string());
+        s->initialText = textOf(*it, "value", "");
     }
     // Registered before the children are built, so a cycle ends instead of recursing.
     built_[name] = s;
@@ -129,7 +146,7 @@ std::shared_ptr<Symbol> SymbolBuilder::build(const std::string& name, int depth)
         for (auto& part : *it) {
             if (!part.is_object()) continue;
             KeyValues base;
-            base.art = part.value("art", std::string());
+            base.art = textOf(part, "art", "");
             std::vector<KeyValues> keys;
             if (auto k = part.find("keys"); k != part.end() && k->is_array()) {
                 KeyValues before = base;
@@ -146,8 +163,8 @@ std::shared_ptr<Symbol> SymbolBuilder::build(const std::string& name, int depth)
                 only.tint = tintFromJson(part);
                 keys.push_back(only);
             }
-            int from = part.value("from", keys.front().frame);
-            int to = part.value("to", frames);
+            int from = wholeOf(part, "from", keys.front().frame);
+            int to = wholeOf(part, "to", frames);
             from = std::clamp(from, 1, frames);
             to = std::clamp(to, from, frames);
             for (int f = from; f <= to; ++f) {
@@ -170,16 +187,17 @@ std::shared_ptr<Symbol> SymbolBuilder::build(const std::string& name, int depth)
     }
     if (auto it = def.find("children"); it != def.end() && it->is_array()) {
         for (auto& c : *it) {
-            if (!c.is_object() || !c.contains("name") || !c.contains("symbol")) continue;
+            if (!c.is_object() || textOf(c, "name", "").empty() || textOf(c, "symbol", "").empty()) continue;
             ChildPlacement p;
-            p.name = c["name"].get<std::string>();
-            p.symbol = build(c["symbol"].get<std::string>(), depth + 1);
+            p.name = textOf(c, "name", "");
+            p.symbol = build(textOf(c, "symbol", ""), depth + 1);
             if (!p.symbol) continue;
             p.transform = transformFromJson(c);
             p.tint = tintFromJson(c);
-            p.visible = c.value("visible", true);
+            p.visible = flagOf(c, "visible", true);
             int first = 1, last = frames;
-            if (auto r = c.find("frames"); r != c.end() && r->is_array() && r->size() == 2) {
+            if (auto r = c.find("frames"); r != c.end() && r->is_array() && r->size() == 2 &&
+                                           (*r)[0].is_number_integer() && (*r)[1].is_number_integer()) {
                 first = std::clamp((*r)[0].get<int>(), 1, frames);
                 last = std::clamp((*r)[1].get<int>(), first, frames);
             }

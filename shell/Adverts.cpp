@@ -17,19 +17,31 @@ void Adverts::install(ShellRoot& shell) {
     h.rewardedAdvert = [this] { rewardvidFun(); };
 }
 
+Adverts::~Adverts() {
+    if (!Engine::exists()) return;
+    // Only handlers this object bound are taken back, on the services the engine still has.
+    if (adService && services().ads == adService) adService->onEvent = nullptr;
+    if (exitingBound_) Engine::current().lifecycle().onExiting = nullptr;
+}
+
+ConsentService::Completion Adverts::consentCompletion() {
+    return [this, alive = std::weak_ptr<bool>(alive_)](std::optional<std::string> error) {
+        if (alive.expired()) return;
+        if (error)
+            initAds(false);
+        else
+            handleConsentUpdate();
+    };
+}
+
 void Adverts::adinit() {
     adService = services().ads;
     if (adService) adService->onEvent = [this](AdEvent e) { onAdEvent(e); };
     consentInformation = services().consent;
-    if (consentInformation) {
-        consentInformation->requestUpdate(false, shell_->Android_APP_ID, [this](std::optional<std::string> error) {
-            if (error)
-                initAds(false);
-            else
-                handleConsentUpdate();
-        });
-    }
+    if (consentInformation)
+        consentInformation->requestUpdate(false, shell_->Android_APP_ID, consentCompletion());
     Engine::current().lifecycle().onExiting = [this] { onExiting(); };
+    exitingBound_ = true;
 }
 
 void Adverts::handleConsentUpdate() {
@@ -51,12 +63,7 @@ void Adverts::handleConsentUpdate() {
 
 void Adverts::showConsentForm() {
     if (!consentInformation || !consentInformation->formAvailable()) return;
-    consentInformation->showForm([this](std::optional<std::string> error) {
-        if (error)
-            initAds(false);
-        else
-            handleConsentUpdate();
-    });
+    consentInformation->showForm(consentCompletion());
 }
 
 void Adverts::initAds(bool personalised) {

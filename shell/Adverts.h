@@ -3,6 +3,8 @@
 // whether they are personalised, the bottom banner, the interstitial after each level attach
 // and completion, the rewarded advert of the store, and the advert events that close the busy
 // overlays and pay rewards. Off Android nothing here is ever called.
+#include <memory>
+
 #include "platform/AdService.h"
 #include "shell/ShellRoot.h"
 
@@ -10,6 +12,13 @@ namespace mk {
 
 class Adverts {
 public:
+    Adverts() = default;
+    // The services outlive the shell (a restart makes a new one on the same services): the
+    // handlers bound to them are taken back, and a consent answer still on its way is ignored.
+    ~Adverts();
+    Adverts(const Adverts&) = delete;
+    Adverts& operator=(const Adverts&) = delete;
+
     // Fills the root's `adinit`, `interstitial` and `rewardedAdvert` hooks.
     void install(ShellRoot& shell);
 
@@ -30,6 +39,12 @@ private:
     ShellRoot* shell_ = nullptr;
     AdService* adService = nullptr;
     ConsentService* consentInformation = nullptr;
+    bool exitingBound_ = false;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+
+    // The completion of a consent request or form: an error starts adverts non-personalised,
+    // success decides again; once this object is gone it does nothing.
+    ConsentService::Completion consentCompletion();
 };
 
 }  // namespace mk

@@ -4,46 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
-#include "platform/ArtLibrary.h"
-#include "platform/Engine.h"
-#include "runtime/LevelRoot.h"
-#include "runtime/RoomClip.h"
-#include "support/TestPaths.h"
+#include "support/RoomHarness.h"
 
 using namespace mk;
 
 namespace {
-
-namespace fs = std::filesystem;
-
-class CountingAudio : public Audio {
-public:
-    int stopAlls = 0;
-    SoundAssetPtr asset(const std::string& n) override { return std::make_shared<SoundAsset>(SoundAsset{n}); }
-    SoundChannelPtr play(const SoundAsset&, int32_t) override { return nullptr; }
-    void stopAll() override { ++stopAlls; }
-    std::vector<std::string> playingNow() override { return {}; }
-};
-
-std::string readText(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-LevelPackage game10Package() {
-    fs::path dir = fs::path(test::sourceDir()).parent_path() / "levels" / "game10";
-    LevelPackage package;
-    package.room = nlohmann::json::parse(readText(dir / "room.json"));
-    for (auto& entry : fs::directory_iterator(dir / "art"))
-        if (entry.path().extension() == ".svg") package.art[entry.path().stem().string()] = readText(entry.path());
-    return package;
-}
 
 // Neighbour swaps that take the board from its start (4 4 4 2 2 2 / 3 3 3 1 1 1) to its target
 // (1 1 1 3 3 3 / 2 2 2 4 4 4) over the two lines and their rungs 3-9 and 4-10.
@@ -54,74 +20,9 @@ const std::pair<int, int> kBoardSolution[] = {
 const int kLockCode[] = {6, 5, 2, 7, 4, 3};
 const int kCcCode[] = {7, 9, 8, 3, 2, 4};
 
-struct Game10 : ::testing::Test {
-    CountingAudio audio;
-    Engine engine{makeServices()};
-    Services makeServices() {
-        Services s;
-        s.audio = &audio;
-        return s;
-    }
-    Stage& stage = engine.stage();
-    ClipPtr level;
-    Clip* room = nullptr;
-    RoomContext* ctx = nullptr;
+struct Game10 : test::RoomHarness {
+    Game10() : RoomHarness("game10", "game10test/") {}
 
-    void SetUp() override {
-        BuiltLevel built = buildLevelFromPackage(game10Package(), "room.json", "game10test/");
-        ASSERT_TRUE(built.ok()) << built.error;
-        level = built.root;
-        LevelRoot::of(*level)->maintmpbgSndObj = audio.asset("snd1");
-        LevelRoot::of(*level)->maintmpbgSndObj1 = audio.asset("snd2");
-        stage.root().addChild(level);
-        tap(*level->child("play_btn"));
-        room = level->child("Gamemc");
-        ASSERT_NE(room, nullptr);
-        ctx = RoomContext::of(*room);
-    }
-    void TearDown() override { ArtLibrary::instance().removePrefix("game10test/"); }
-
-    Point centre(Clip& c) {
-        Rect r = c.stageBounds();
-        return {r.x + r.w / 2, r.y + r.h / 2};
-    }
-    void tap(Clip& c) {
-        Point p = centre(c);
-        stage.pointerDown(p);
-        stage.pointerUp(p);
-    }
-    void tap(const std::string& path) {
-        Clip* c = room->find(path);
-        ASSERT_NE(c, nullptr) << path << " on " << view();
-        ASSERT_TRUE(c->visible) << path << " on " << view();
-        tap(*c);
-    }
-    void drag(const std::string& icon, const std::string& target) {
-        Clip* i = room->find(icon);
-        Clip* t = room->find(target);
-        ASSERT_TRUE(i && t) << icon << " -> " << target << " on " << view();
-        ASSERT_TRUE(i->visible) << icon;
-        Point from = centre(*i), to = centre(*t);
-        stage.pointerDown(from);
-        stage.pointerMove(to);
-        stage.pointerUp(to);
-    }
-    std::string view() const { return room->currentLabel(); }
-    double flag(const std::string& n) const { return ctx->flag(n); }
-    bool shown(const std::string& n) const { return room->find(n) && room->find(n)->visible; }
-    int frameOf(const std::string& n) const { return room->find(n) ? room->find(n)->currentFrame() : 0; }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) engine.stepFrame();
-    }
-    void settle() { frames(90); }
-    void give(const std::string& icon, const std::string& taken) {
-        room->find(icon)->visible = true;
-        if (!taken.empty()) ctx->setFlag(taken, 1);
-    }
-    void go(const std::string& label) {
-        ctx->goToView(label);
-        ASSERT_EQ(view(), label);
-    }
     void setFlags(std::initializer_list<const char*> names) {
         for (auto n : names) ctx->setFlag(n, 1);
     }
@@ -513,7 +414,7 @@ bool leadsTo(const nlohmann::json& j, const std::string& label) {
 }
 
 TEST_F(Game10, NothingLeadsToTheTwoUnreachableViews) {
-    nlohmann::json description = game10Package().room;
+    nlohmann::json description = package().room;
     nlohmann::json ways = {description["views"], description["icons"], description["clips"], description["dropRules"]};
     EXPECT_FALSE(leadsTo(ways, "img12"));
     EXPECT_FALSE(leadsTo(ways, "img15"));

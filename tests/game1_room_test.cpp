@@ -3,121 +3,20 @@
 // game reads it (room.json and its art), so hit tests and overlaps use the real pictures.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
-#include "platform/ArtLibrary.h"
-#include "platform/Engine.h"
-#include "runtime/LevelRoot.h"
-#include "runtime/RoomClip.h"
-#include "support/TestPaths.h"
+#include "support/RoomHarness.h"
 
 using namespace mk;
 
 namespace {
-
-namespace fs = std::filesystem;
-
-class QuietAudio : public Audio {
-public:
-    int stopAlls = 0;
-    SoundAssetPtr asset(const std::string& n) override { return std::make_shared<SoundAsset>(SoundAsset{n}); }
-    SoundChannelPtr play(const SoundAsset&, int32_t) override { return nullptr; }
-    void stopAll() override { ++stopAlls; }
-    std::vector<std::string> playingNow() override { return {}; }
-};
-
-std::string readText(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-LevelPackage game1Package() {
-    fs::path dir = fs::path(test::sourceDir()).parent_path() / "levels" / "game1";
-    LevelPackage package;
-    package.room = nlohmann::json::parse(readText(dir / "room.json"));
-    for (auto& entry : fs::directory_iterator(dir / "art"))
-        if (entry.path().extension() == ".svg") package.art[entry.path().stem().string()] = readText(entry.path());
-    return package;
-}
 
 const int kAaTargets[] = {6, 7, 8, 9, 2, 3, 4, 5, 6, 7, 2, 3, 4, 5, 9, 8};
 const int kBbTargets[] = {5, 2, 3, 4, 6};
 // Neighbour swaps that take the board from 1,1,1,4,4,3,2,2,4 to 1,4,2,1,4,1,2,4,3.
 const std::pair<int, int> kBoardSolution[] = {{1, 7}, {1, 2}, {3, 4}, {2, 3}, {6, 7}, {7, 9}, {7, 8}};
 
-struct Game1 : ::testing::Test {
-    QuietAudio audio;
-    Engine engine{makeServices()};
-    Services makeServices() {
-        Services s;
-        s.audio = &audio;
-        return s;
-    }
-    Stage& stage = engine.stage();
-    ClipPtr level;
-    Clip* room = nullptr;
-    RoomContext* ctx = nullptr;
+struct Game1 : test::RoomHarness {
+    Game1() : RoomHarness("game1", "game1test/", Point{100.05, -2}) {}
 
-    void SetUp() override {
-        BuiltLevel built = buildLevelFromPackage(game1Package(), "room.json", "game1test/");
-        ASSERT_TRUE(built.ok()) << built.error;
-        level = built.root;
-        LevelRoot::of(*level)->maintmpbgSndObj = audio.asset("snd1");
-        LevelRoot::of(*level)->maintmpbgSndObj1 = audio.asset("snd2");
-        level->setPosition(100.05, -2);
-        stage.root().addChild(level);
-        tap(*level->child("play_btn"));
-        room = level->child("Gamemc");
-        ASSERT_NE(room, nullptr);
-        ctx = RoomContext::of(*room);
-    }
-    void TearDown() override { ArtLibrary::instance().removePrefix("game1test/"); }
-
-    Point centre(Clip& c) {
-        Rect r = c.stageBounds();
-        return {r.x + r.w / 2, r.y + r.h / 2};
-    }
-    void tap(Clip& c) {
-        Point p = centre(c);
-        stage.pointerDown(p);
-        stage.pointerUp(p);
-    }
-    void tap(const std::string& path) {
-        Clip* c = room->find(path);
-        ASSERT_NE(c, nullptr) << path << " on " << view();
-        ASSERT_TRUE(c->visible) << path << " on " << view();
-        tap(*c);
-    }
-    void drag(const std::string& icon, const std::string& target) {
-        Clip* i = room->find(icon);
-        Clip* t = room->find(target);
-        ASSERT_TRUE(i && t) << icon << " -> " << target << " on " << view();
-        ASSERT_TRUE(i->visible) << icon;
-        Point from = centre(*i), to = centre(*t);
-        stage.pointerDown(from);
-        stage.pointerMove(to);
-        stage.pointerUp(to);
-    }
-    std::string view() const { return room->currentLabel(); }
-    double flag(const std::string& n) const { return ctx->flag(n); }
-    bool shown(const std::string& n) const { return room->find(n) && room->find(n)->visible; }
-    int frameOf(const std::string& n) const { return room->find(n) ? room->find(n)->currentFrame() : 0; }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) engine.stepFrame();
-    }
-    void settle() { frames(90); }
-    void give(const std::string& icon, const std::string& taken) {
-        room->find(icon)->visible = true;
-        ctx->setFlag(taken, 1);
-    }
-    void go(const std::string& label) {
-        ctx->goToView(label);
-        ASSERT_EQ(view(), label);
-    }
     void openWithAxe(const char* hotspot, const char* side) {
         tap(hotspot);
         drag("obj1", side);

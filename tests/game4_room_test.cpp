@@ -3,50 +3,13 @@
 // and overlaps use the real pictures.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
-#include "platform/ArtLibrary.h"
-#include "platform/Engine.h"
-#include "runtime/LevelRoot.h"
-#include "runtime/RoomClip.h"
-#include "support/TestPaths.h"
+#include "support/RoomHarness.h"
 
 using namespace mk;
 
 namespace {
 
-namespace fs = std::filesystem;
-
-class ListeningAudio : public Audio {
-public:
-    std::vector<std::string> played;
-    int stopAlls = 0;
-    SoundAssetPtr asset(const std::string& n) override { return std::make_shared<SoundAsset>(SoundAsset{n}); }
-    SoundChannelPtr play(const SoundAsset& s, int32_t) override {
-        played.push_back(s.name);
-        return nullptr;
-    }
-    void stopAll() override { ++stopAlls; }
-    std::vector<std::string> playingNow() override { return {}; }
-};
-
-std::string readText(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-LevelPackage game4Package() {
-    fs::path dir = fs::path(test::sourceDir()).parent_path() / "levels" / "game4";
-    LevelPackage package;
-    package.room = nlohmann::json::parse(readText(dir / "room.json"));
-    for (auto& entry : fs::directory_iterator(dir / "art"))
-        if (entry.path().extension() == ".svg") package.art[entry.path().stem().string()] = readText(entry.path());
-    return package;
-}
+using test::leadsTo;
 
 // The tile swaps that sort the board from its start (a1..a16 on 16..1) to 1..16: pairs of
 // neighbours on the board's 4 by 4 grid.
@@ -55,75 +18,9 @@ const std::pair<int, int> kBoardSolution[] = {
     {10, 8},  {8, 6},  {15, 13}, {13, 3},  {3, 4},  {14, 8},  {8, 3},   {12, 10}, {10, 8},  {16, 13},
     {13, 7},  {12, 9}, {13, 10}, {11, 13}, {15, 14}, {16, 11}, {11, 12}, {15, 16}, {16, 11}, {15, 16}};
 
-struct Game4 : ::testing::Test {
-    ListeningAudio audio;
-    Engine engine{makeServices()};
-    Services makeServices() {
-        Services s;
-        s.audio = &audio;
-        return s;
-    }
-    Stage& stage = engine.stage();
-    ClipPtr level;
-    Clip* room = nullptr;
-    RoomContext* ctx = nullptr;
+struct Game4 : test::RoomHarness {
+    Game4() : RoomHarness("game4", "game4test/") {}
 
-    void SetUp() override {
-        BuiltLevel built = buildLevelFromPackage(game4Package(), "room.json", "game4test/");
-        ASSERT_TRUE(built.ok()) << built.error;
-        level = built.root;
-        LevelRoot::of(*level)->maintmpbgSndObj = audio.asset("snd1");
-        LevelRoot::of(*level)->maintmpbgSndObj1 = audio.asset("snd2");
-        stage.root().addChild(level);
-        tap(*level->child("play_btn"));
-        room = level->child("Gamemc");
-        ASSERT_NE(room, nullptr);
-        ctx = RoomContext::of(*room);
-    }
-    void TearDown() override { ArtLibrary::instance().removePrefix("game4test/"); }
-
-    Point centre(Clip& c) {
-        Rect r = c.stageBounds();
-        return {r.x + r.w / 2, r.y + r.h / 2};
-    }
-    void tap(Clip& c) {
-        Point p = centre(c);
-        stage.pointerDown(p);
-        stage.pointerUp(p);
-    }
-    void tap(const std::string& path) {
-        Clip* c = room->find(path);
-        ASSERT_NE(c, nullptr) << path << " on " << view();
-        ASSERT_TRUE(c->visible) << path << " on " << view();
-        tap(*c);
-    }
-    void drag(const std::string& icon, const std::string& target) {
-        Clip* i = room->find(icon);
-        Clip* t = room->find(target);
-        ASSERT_TRUE(i && t) << icon << " -> " << target << " on " << view();
-        ASSERT_TRUE(i->visible) << icon;
-        Point from = centre(*i), to = centre(*t);
-        stage.pointerDown(from);
-        stage.pointerMove(to);
-        stage.pointerUp(to);
-    }
-    std::string view() const { return room->currentLabel(); }
-    double flag(const std::string& n) const { return ctx->flag(n); }
-    bool shown(const std::string& n) const { return room->find(n) && room->find(n)->visible; }
-    int frameOf(const std::string& n) const { return room->find(n) ? room->find(n)->currentFrame() : 0; }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) engine.stepFrame();
-    }
-    void settle() { frames(90); }
-    // Gives an item as if taken: its icon shown and its TakenFlag set.
-    void give(const std::string& icon, const std::string& taken) {
-        room->find(icon)->visible = true;
-        ctx->setFlag(taken, 1);
-    }
-    void go(const std::string& label) {
-        ctx->goToView(label);
-        ASSERT_EQ(view(), label);
-    }
     void solveBoard() {
         for (auto [a, b] : kBoardSolution) {
             tap("board/mc/a" + std::to_string(a));
@@ -305,22 +202,8 @@ TEST_F(Game4, CloseAndDownReturnToTheHubSeenLast) {
     EXPECT_EQ(view(), "img1");
 }
 
-// Every way to a View names it as "to", "examine" or a {"view"} effect; none names img7.
-bool leadsTo(const nlohmann::json& j, const std::string& label) {
-    if (j.is_object()) {
-        for (auto key : {"to", "examine", "view"})
-            if (j.contains(key) && j[key] == label && !j.contains("kind")) return true;
-        for (auto& [k, v] : j.items())
-            if (leadsTo(v, label)) return true;
-    } else if (j.is_array()) {
-        for (auto& v : j)
-            if (leadsTo(v, label)) return true;
-    }
-    return false;
-}
-
 TEST_F(Game4, NothingLeadsToTheUnreachableCellar) {
-    nlohmann::json room = game4Package().room;
+    nlohmann::json room = package().room;
     EXPECT_FALSE(leadsTo(room, "img7"));
     EXPECT_TRUE(leadsTo(room, "img17"));  // the walk does find real ways
 }

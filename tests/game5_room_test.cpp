@@ -3,120 +3,15 @@
 // and overlaps use the real pictures.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
-#include "platform/ArtLibrary.h"
-#include "platform/Engine.h"
-#include "runtime/LevelRoot.h"
-#include "runtime/RoomClip.h"
-#include "support/TestPaths.h"
+#include "support/RoomHarness.h"
 
 using namespace mk;
 
 namespace {
 
-namespace fs = std::filesystem;
+struct Game5 : test::RoomHarness {
+    Game5() : RoomHarness("game5", "game5test/") {}
 
-class ListeningAudio : public Audio {
-public:
-    std::vector<std::string> played;
-    int stopAlls = 0;
-    SoundAssetPtr asset(const std::string& n) override { return std::make_shared<SoundAsset>(SoundAsset{n}); }
-    SoundChannelPtr play(const SoundAsset& s, int32_t) override {
-        played.push_back(s.name);
-        return nullptr;
-    }
-    void stopAll() override { ++stopAlls; }
-    std::vector<std::string> playingNow() override { return {}; }
-};
-
-std::string readText(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-LevelPackage game5Package() {
-    fs::path dir = fs::path(test::sourceDir()).parent_path() / "levels" / "game5";
-    LevelPackage package;
-    package.room = nlohmann::json::parse(readText(dir / "room.json"));
-    for (auto& entry : fs::directory_iterator(dir / "art"))
-        if (entry.path().extension() == ".svg") package.art[entry.path().stem().string()] = readText(entry.path());
-    return package;
-}
-
-struct Game5 : ::testing::Test {
-    ListeningAudio audio;
-    Engine engine{makeServices()};
-    Services makeServices() {
-        Services s;
-        s.audio = &audio;
-        return s;
-    }
-    Stage& stage = engine.stage();
-    ClipPtr level;
-    Clip* room = nullptr;
-    RoomContext* ctx = nullptr;
-
-    void SetUp() override {
-        BuiltLevel built = buildLevelFromPackage(game5Package(), "room.json", "game5test/");
-        ASSERT_TRUE(built.ok()) << built.error;
-        level = built.root;
-        LevelRoot::of(*level)->maintmpbgSndObj = audio.asset("snd1");
-        LevelRoot::of(*level)->maintmpbgSndObj1 = audio.asset("snd2");
-        stage.root().addChild(level);
-        tap(*level->child("play_btn"));
-        room = level->child("Gamemc");
-        ASSERT_NE(room, nullptr);
-        ctx = RoomContext::of(*room);
-    }
-    void TearDown() override { ArtLibrary::instance().removePrefix("game5test/"); }
-
-    Point centre(Clip& c) {
-        Rect r = c.stageBounds();
-        return {r.x + r.w / 2, r.y + r.h / 2};
-    }
-    void tap(Clip& c) {
-        Point p = centre(c);
-        stage.pointerDown(p);
-        stage.pointerUp(p);
-    }
-    void tap(const std::string& path) {
-        Clip* c = room->find(path);
-        ASSERT_NE(c, nullptr) << path << " on " << view();
-        ASSERT_TRUE(c->visible) << path << " on " << view();
-        tap(*c);
-    }
-    void drag(const std::string& icon, const std::string& target) {
-        Clip* i = room->find(icon);
-        Clip* t = room->find(target);
-        ASSERT_TRUE(i && t) << icon << " -> " << target << " on " << view();
-        ASSERT_TRUE(i->visible) << icon;
-        Point from = centre(*i), to = centre(*t);
-        stage.pointerDown(from);
-        stage.pointerMove(to);
-        stage.pointerUp(to);
-    }
-    std::string view() const { return room->currentLabel(); }
-    double flag(const std::string& n) const { return ctx->flag(n); }
-    bool shown(const std::string& n) const { return room->find(n) && room->find(n)->visible; }
-    int frameOf(const std::string& n) const { return room->find(n) ? room->find(n)->currentFrame() : 0; }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) engine.stepFrame();
-    }
-    void settle() { frames(90); }
-    // Gives an item as if taken: its icon shown and its TakenFlag set.
-    void give(const std::string& icon, const std::string& taken) {
-        room->find(icon)->visible = true;
-        ctx->setFlag(taken, 1);
-    }
-    void go(const std::string& label) {
-        ctx->goToView(label);
-        ASSERT_EQ(view(), label);
-    }
     void ms(double n) { frames(static_cast<int>(n / Engine::kFrameMs + 0.5)); }
     void feedOwl(const std::string& first, const std::string& second) {
         give("obj2", "itmtaken1");

@@ -3,145 +3,29 @@
 // and overlaps use the real pictures.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <tuple>
 
-#include "platform/ArtLibrary.h"
-#include "platform/Engine.h"
-#include "runtime/LevelRoot.h"
-#include "runtime/RoomClip.h"
-#include "support/TestPaths.h"
+#include "support/RoomHarness.h"
 
 using namespace mk;
 
 namespace {
 
-namespace fs = std::filesystem;
-
-class ListeningAudio : public Audio {
-public:
-    std::vector<std::string> played;
-    int stopAlls = 0;
-    SoundAssetPtr asset(const std::string& n) override { return std::make_shared<SoundAsset>(SoundAsset{n}); }
-    SoundChannelPtr play(const SoundAsset& s, int32_t) override {
-        played.push_back(s.name);
-        return nullptr;
-    }
-    void stopAll() override { ++stopAlls; }
-    std::vector<std::string> playingNow() override { return {}; }
-};
-
-std::string readText(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-LevelPackage game7Package() {
-    fs::path dir = fs::path(test::sourceDir()).parent_path() / "levels" / "game7";
-    LevelPackage package;
-    package.room = nlohmann::json::parse(readText(dir / "room.json"));
-    for (auto& entry : fs::directory_iterator(dir / "art"))
-        if (entry.path().extension() == ".svg") package.art[entry.path().stem().string()] = readText(entry.path());
-    return package;
-}
+using test::leadsTo;
 
 // Neighbour swaps on the line of ten stones that bring the five black ones (a6..a10) to the
 // left half: each black stone in turn walks left past the five white ones, 25 swaps.
 const std::pair<int, int> kBoardSolution[] = {{5, 6}, {4, 5}, {3, 4}, {2, 3}, {1, 2}, {6, 7}, {5, 6}, {4, 5}, {3, 4}, {2, 3}, {7, 8}, {6, 7}, {5, 6}, {4, 5}, {3, 4}, {8, 9}, {7, 8}, {6, 7}, {5, 6}, {4, 5}, {9, 10}, {8, 9}, {7, 8}, {6, 7}, {5, 6}};
 
-// Every way to a View names it as "to", "examine" or a {"view"} effect.
-bool leadsTo(const nlohmann::json& j, const std::string& label) {
-    if (j.is_object()) {
-        for (auto key : {"to", "examine", "view"})
-            if (j.contains(key) && j[key] == label && !j.contains("kind")) return true;
-        for (auto& [k, v] : j.items())
-            if (leadsTo(v, label)) return true;
-    } else if (j.is_array()) {
-        for (auto& v : j)
-            if (leadsTo(v, label)) return true;
-    }
-    return false;
-}
+struct Game7 : test::RoomHarness {
+    Game7() : RoomHarness("game7", "game7test/") {}
 
-struct Game7 : ::testing::Test {
-    ListeningAudio audio;
-    Engine engine{makeServices()};
-    Services makeServices() {
-        Services s;
-        s.audio = &audio;
-        return s;
-    }
-    Stage& stage = engine.stage();
-    ClipPtr level;
-    Clip* room = nullptr;
-    RoomContext* ctx = nullptr;
-
-    void SetUp() override {
-        BuiltLevel built = buildLevelFromPackage(game7Package(), "room.json", "game7test/");
-        ASSERT_TRUE(built.ok()) << built.error;
-        level = built.root;
-        LevelRoot::of(*level)->maintmpbgSndObj = audio.asset("snd1");
-        LevelRoot::of(*level)->maintmpbgSndObj1 = audio.asset("snd2");
-        stage.root().addChild(level);
-        tap(*level->child("play_btn"));
-        room = level->child("Gamemc");
-        ASSERT_NE(room, nullptr);
-        ctx = RoomContext::of(*room);
-    }
-    void TearDown() override { ArtLibrary::instance().removePrefix("game7test/"); }
     // A fresh visit for a table case: the old level leaves the stage, a new one starts.
     void restart() {
-        stage.root().removeChild(level.get());
         TearDown();
         SetUp();
     }
 
-    Point centre(Clip& c) {
-        Rect r = c.stageBounds();
-        return {r.x + r.w / 2, r.y + r.h / 2};
-    }
-    void tap(Clip& c) {
-        Point p = centre(c);
-        stage.pointerDown(p);
-        stage.pointerUp(p);
-    }
-    void tap(const std::string& path) {
-        Clip* c = room->find(path);
-        ASSERT_NE(c, nullptr) << path << " on " << view();
-        ASSERT_TRUE(c->visible) << path << " on " << view();
-        tap(*c);
-    }
-    void drag(const std::string& icon, const std::string& target) {
-        Clip* i = room->find(icon);
-        Clip* t = room->find(target);
-        ASSERT_TRUE(i && t) << icon << " -> " << target << " on " << view();
-        ASSERT_TRUE(i->visible) << icon;
-        Point from = centre(*i), to = centre(*t);
-        stage.pointerDown(from);
-        stage.pointerMove(to);
-        stage.pointerUp(to);
-    }
-    std::string view() const { return room->currentLabel(); }
-    double flag(const std::string& n) const { return ctx->flag(n); }
-    bool shown(const std::string& n) const { return room->find(n) && room->find(n)->visible; }
-    int frameOf(const std::string& n) const { return room->find(n) ? room->find(n)->currentFrame() : 0; }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) engine.stepFrame();
-    }
-    void settle() { frames(90); }
-    // Gives an item as if taken: its icon shown and its TakenFlag set.
-    void give(const std::string& icon, const std::string& taken) {
-        room->find(icon)->visible = true;
-        ctx->setFlag(taken, 1);
-    }
-    void go(const std::string& label) {
-        ctx->goToView(label);
-        ASSERT_EQ(view(), label);
-    }
     void solveBoard() {
         for (auto [a, b] : kBoardSolution) {
             tap("board/mc/a" + std::to_string(a));
@@ -700,7 +584,7 @@ TEST_F(Game7, TakenPickUpsAreNotOfferedAgain) {
 }
 
 TEST_F(Game7, NothingLeadsToTheUnreachableCell) {
-    nlohmann::json room = game7Package().room;
+    nlohmann::json room = package().room;
     EXPECT_FALSE(leadsTo(room, "img4"));
     EXPECT_TRUE(leadsTo(room, "img29"));
 }

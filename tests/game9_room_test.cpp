@@ -3,118 +3,20 @@
 // tests and overlaps use the real pictures.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
-#include "platform/ArtLibrary.h"
-#include "platform/Engine.h"
-#include "runtime/LevelRoot.h"
-#include "runtime/RoomClip.h"
-#include "support/TestPaths.h"
+#include "support/RoomHarness.h"
 
 using namespace mk;
 
 namespace {
 
-namespace fs = std::filesystem;
-
-class QuietAudio : public Audio {
-public:
-    int stopAlls = 0;
-    SoundAssetPtr asset(const std::string& n) override { return std::make_shared<SoundAsset>(SoundAsset{n}); }
-    SoundChannelPtr play(const SoundAsset&, int32_t) override { return nullptr; }
-    void stopAll() override { ++stopAlls; }
-    std::vector<std::string> playingNow() override { return {}; }
-};
-
-std::string readText(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-LevelPackage game9Package() {
-    fs::path dir = fs::path(test::sourceDir()).parent_path() / "levels" / "game9";
-    LevelPackage package;
-    package.room = nlohmann::json::parse(readText(dir / "room.json"));
-    for (auto& entry : fs::directory_iterator(dir / "art"))
-        if (entry.path().extension() == ".svg") package.art[entry.path().stem().string()] = readText(entry.path());
-    return package;
-}
+using test::leadsTo;
 
 // One card flip takes a second (two half-turns of 0.5 s) with the room locked.
 constexpr int kFlipFrames = 70;
 
-struct Game9 : ::testing::Test {
-    QuietAudio audio;
-    Engine engine{makeServices()};
-    Services makeServices() {
-        Services s;
-        s.audio = &audio;
-        return s;
-    }
-    Stage& stage = engine.stage();
-    ClipPtr level;
-    Clip* room = nullptr;
-    RoomContext* ctx = nullptr;
+struct Game9 : test::RoomHarness {
+    Game9() : RoomHarness("game9", "game9test/") {}
 
-    void SetUp() override {
-        BuiltLevel built = buildLevelFromPackage(game9Package(), "room.json", "game9test/");
-        ASSERT_TRUE(built.ok()) << built.error;
-        level = built.root;
-        LevelRoot::of(*level)->maintmpbgSndObj = audio.asset("snd1");
-        LevelRoot::of(*level)->maintmpbgSndObj1 = audio.asset("snd2");
-        stage.root().addChild(level);
-        tap(*level->child("play_btn"));
-        room = level->child("Gamemc");
-        ASSERT_NE(room, nullptr);
-        ctx = RoomContext::of(*room);
-    }
-    void TearDown() override { ArtLibrary::instance().removePrefix("game9test/"); }
-
-    Point centre(Clip& c) {
-        Rect r = c.stageBounds();
-        return {r.x + r.w / 2, r.y + r.h / 2};
-    }
-    void tap(Clip& c) {
-        Point p = centre(c);
-        stage.pointerDown(p);
-        stage.pointerUp(p);
-    }
-    void tap(const std::string& path) {
-        Clip* c = room->find(path);
-        ASSERT_NE(c, nullptr) << path << " on " << view();
-        ASSERT_TRUE(c->visible) << path << " on " << view();
-        tap(*c);
-    }
-    void drag(const std::string& icon, const std::string& target) {
-        Clip* i = room->find(icon);
-        Clip* t = room->find(target);
-        ASSERT_TRUE(i && t) << icon << " -> " << target << " on " << view();
-        ASSERT_TRUE(i->visible) << icon;
-        Point from = centre(*i), to = centre(*t);
-        stage.pointerDown(from);
-        stage.pointerMove(to);
-        stage.pointerUp(to);
-    }
-    std::string view() const { return room->currentLabel(); }
-    double flag(const std::string& n) const { return ctx->flag(n); }
-    bool shown(const std::string& n) const { return room->find(n) && room->find(n)->visible; }
-    int frameOf(const std::string& n) const { return room->find(n) ? room->find(n)->currentFrame() : 0; }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) engine.stepFrame();
-    }
-    void settle() { frames(90); }
-    void give(const std::string& icon, const std::string& taken) {
-        room->find(icon)->visible = true;
-        ctx->setFlag(taken, 1);
-    }
-    void go(const std::string& label) {
-        ctx->goToView(label);
-        ASSERT_EQ(view(), label);
-    }
     void setDials(const std::string& group, std::vector<int> values) {
         for (size_t d = 0; d < values.size(); ++d)
             for (int i = 1; i < values[d]; ++i) tap(group + std::to_string(d + 1));
@@ -534,22 +436,8 @@ TEST_F(Game9, FishIconOpensItsCloseUpUntilTheShakenFishReplacesIt) {
     EXPECT_FALSE(shown("fishshake/fishh1"));
 }
 
-// Every way to a View names it as "to", "examine" or a {"view"} effect.
-bool leadsTo(const nlohmann::json& j, const std::string& label) {
-    if (j.is_object()) {
-        for (auto key : {"to", "examine", "view"})
-            if (j.contains(key) && j[key] == label && !j.contains("kind")) return true;
-        for (auto& [k, v] : j.items())
-            if (leadsTo(v, label)) return true;
-    } else if (j.is_array()) {
-        for (auto& v : j)
-            if (leadsTo(v, label)) return true;
-    }
-    return false;
-}
-
 TEST_F(Game9, NothingLeadsToTheLakeViewAndTheCluesArmOnce) {
-    nlohmann::json description = game9Package().room;
+    nlohmann::json description = package().room;
     EXPECT_FALSE(leadsTo(description, "img5"));
     EXPECT_TRUE(leadsTo(description, "img22"));
     tap("click1");

@@ -92,6 +92,23 @@ TEST_F(Adverts, AnEventOnTheHomeScreenHidesAndUnlocksNothing) {
     EXPECT_TRUE(shell().inputLocked());
 }
 
+TEST_F(Adverts, EventsAndConsentAnswersForAShellThatIsGoneReachNothing) {
+    // The services outlive the shell: after a restart, and before the new shell's level list
+    // binds them again, what the old shell asked for may still arrive.
+    ASSERT_TRUE(consent.hasPending());
+    start();
+    ads.deliver(AdEvent::Rewarded);
+    ads.deliver(AdEvent::Closed);
+    consent.script(ConsentStatus::NotRequired, ConsentType::Personalised, false);
+    consent.answerPending();
+    EXPECT_EQ(shell().kept.tcoin, 100);
+    EXPECT_TRUE(calls().empty());
+    // The new shell's own binding works as before.
+    toLevelPage();
+    ads.deliver(AdEvent::Rewarded);
+    EXPECT_EQ(shell().kept.tcoin, 125);
+}
+
 TEST(AdvertsOffAndroid, InterstitialAndRewardedCallsDoNothing) {
     struct Desktop : test::AssembledShell {
         void TestBody() override {}

@@ -112,6 +112,17 @@ TEST_F(WindowBackend, QuitReportsExitingAndEndsTheLoop) {
     EXPECT_FALSE(window->step(16));
 }
 
+TEST_F(WindowBackend, QuitAskedByTheGameAlsoReportsExitingOnce) {
+    // The exit dialog ends the app through the lifecycle's quit, not through an SDL event.
+    engine.lifecycle().quit();
+    window->run();
+    EXPECT_EQ(log, (std::vector<std::string>{"exiting"}));
+    SDL_Event e{};
+    e.type = SDL_QUIT;
+    send(e);
+    EXPECT_EQ(log, (std::vector<std::string>{"exiting"}));
+}
+
 TEST_F(WindowBackend, BackKeyReachesTheGameOnlyOnAndroid) {
     int backs = 0;
     engine.lifecycle().onBackKey = [&](BackKeyEvent& e) {

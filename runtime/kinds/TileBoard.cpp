@@ -16,6 +16,9 @@ using namespace kinds;
 
 constexpr double kSwapSeconds = 0.5;
 constexpr double kRewardDelayMs = 300;
+// Far more than a board on a 600-unit View can show; it bounds what a tampered package can ask
+// the validator and the board to build.
+constexpr int kMaxTiles = 100;
 
 struct TileBoardState : ClipBehaviour {
     json data;
@@ -53,8 +56,8 @@ Messages validateBoard(const json& j, const KindCheck& check) {
     allowOnly(j, {"tiles", "neighbours", "start", "target", "solved", "prerequisite", "reward", "hides", "restore"},
               out);
     int tiles = intField(j, "tiles");
-    if (tiles < 2) {
-        out.push_back("\"tiles\" must be the number of tiles (2 or more)");
+    if (tiles < 2 || tiles > kMaxTiles) {
+        out.push_back("\"tiles\" must be the number of tiles (2 to " + std::to_string(kMaxTiles) + ")");
         return out;
     }
     for (const char* child : {"mc", "mc/t1", "mc/t2", "hide_mc1"})

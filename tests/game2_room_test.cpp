@@ -2,113 +2,15 @@
 // title to "gover", and the edge cases of its puzzles that a player is most likely to meet.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
-#include "platform/ArtLibrary.h"
-#include "platform/Engine.h"
-#include "runtime/LevelRoot.h"
-#include "runtime/RoomClip.h"
 #include "runtime/kinds/ClipKind.h"
-#include "support/TestPaths.h"
+#include "support/RoomHarness.h"
 
 using namespace mk;
-namespace fs = std::filesystem;
 
 namespace {
 
-const char* const kPrefix = "game2test/";
-
-fs::path roomDir() { return fs::path(test::sourceDir()).parent_path() / "levels" / "game2"; }
-
-std::string readText(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-class QuietAudio : public Audio {
-public:
-    std::vector<std::string> played;
-    SoundAssetPtr asset(const std::string& n) override { return std::make_shared<SoundAsset>(SoundAsset{n}); }
-    SoundChannelPtr play(const SoundAsset& s, int32_t) override {
-        played.push_back(s.name);
-        return nullptr;
-    }
-    void stopAll() override {}
-    std::vector<std::string> playingNow() override { return {}; }
-};
-
-struct Game2 : ::testing::Test {
-    QuietAudio audio;
-    Engine engine{makeServices()};
-    Services makeServices() {
-        Services s;
-        s.audio = &audio;
-        return s;
-    }
-    Stage& stage = engine.stage();
-    ClipPtr level;
-    Clip* room = nullptr;
-    RoomContext* ctx = nullptr;
-
-    void SetUp() override {
-        for (auto& e : fs::directory_iterator(roomDir() / "art"))
-            if (e.path().extension() == ".svg")
-                ASSERT_TRUE(ArtLibrary::instance().add(kPrefix + e.path().stem().string(), readText(e.path())))
-                    << e.path();
-        ParsedRoom parsed = parseRoomDescription(nlohmann::json::parse(readText(roomDir() / "room.json")), "room.json");
-        ASSERT_TRUE(parsed.ok()) << parsed.error;
-        level = buildLevelRoot(parsed.room, kPrefix);
-        LevelRoot::of(*level)->maintmpbgSndObj = audio.asset("snd1");
-        LevelRoot::of(*level)->maintmpbgSndObj1 = audio.asset("snd2");
-        level->setPosition(100.05, -2);
-        stage.root().addChild(level);
-        tapClip(*level->child("play_btn"));
-        room = level->child("Gamemc");
-        ASSERT_NE(room, nullptr);
-        ctx = RoomContext::of(*room);
-    }
-    void TearDown() override {
-        if (level) stage.root().removeChild(level.get());
-        level.reset();
-        ArtLibrary::instance().removePrefix(kPrefix);
-    }
-
-    Point centre(Clip& c) {
-        Rect r = c.stageBounds();
-        return {r.x + r.w / 2, r.y + r.h / 2};
-    }
-    void tapClip(Clip& c) {
-        Point p = centre(c);
-        stage.pointerDown(p);
-        stage.pointerUp(p);
-    }
-    void tap(const std::string& path) {
-        Clip* c = room->find(path);
-        ASSERT_NE(c, nullptr) << path << " on " << view();
-        ASSERT_TRUE(c->visible) << path << " on " << view();
-        tapClip(*c);
-    }
-    void drag(const std::string& icon, const std::string& target) {
-        Clip* i = room->find(icon);
-        Clip* t = room->find(target);
-        ASSERT_TRUE(i && t) << icon << " onto " << target;
-        Point from = centre(*i), to = centre(*t);
-        stage.pointerDown(from);
-        stage.pointerMove(to);
-        stage.pointerUp(to);
-    }
-    std::string view() const { return room->currentLabel(); }
-    double flag(const std::string& n) const { return ctx->flag(n); }
-    bool shown(const std::string& n) const { return room->find(n) && room->find(n)->visible; }
-    int frameOf(const std::string& n) const { return room->find(n) ? room->find(n)->currentFrame() : 0; }
-    // Enough virtual time for the longest animation, the tile moves and the reward's delay.
-    void settle(int frames = 90) {
-        for (int i = 0; i < frames; ++i) engine.stepFrame();
-    }
+struct Game2 : test::RoomHarness {
+    Game2() : RoomHarness("game2", "game2test/", Point{100.05, -2}) {}
 
     void openBoxAndReadPaper() {
         tap("click1");
@@ -283,8 +185,8 @@ TEST_F(Game2, LeavesOpenedEarlierStayOpenAndTheVineIsGivenOnce) {
     size_t sounds = audio.played.size();
     Clip* vine = room->find("naturee");
     ASSERT_NE(vine, nullptr);
-    tapClip(*vine);
-    tapClip(*vine);
+    tap(*vine);
+    tap(*vine);
     EXPECT_TRUE(shown("obj4"));
     EXPECT_EQ(audio.played.size(), sounds + 1);
 }
