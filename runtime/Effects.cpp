@@ -5,6 +5,7 @@
 #include "runtime/RoomContext.h"
 #include "runtime/RoomDescription.h"
 #include "runtime/kinds/ClipKind.h"
+#include "runtime/SymbolPaths.h"
 
 namespace mk {
 
@@ -188,21 +189,13 @@ struct Checker {
                 return {};
             }
         }
-        while (slash != std::string::npos) {
-            size_t next = path.find('/', slash + 1);
-            std::string part = path.substr(slash + 1, next == std::string::npos ? std::string::npos : next - slash - 1);
-            std::string found;
-            if (env.symbols && env.symbols->contains(sym))
-                if (auto ch = (*env.symbols)[sym].find("children"); ch != (*env.symbols)[sym].end() && ch->is_array())
-                    for (auto& c : *ch)
-                        if (c.value("name", std::string()) == part) found = c.value("symbol", std::string());
-            if (found.empty()) {
-                problem = "\"" + path + "\": \"" + sym + "\" has no child \"" + part + "\"";
-                return {};
-            }
-            sym = found;
-            slash = next;
+        if (slash == std::string::npos || !env.symbols) return sym;
+        SymbolPathResult r = symbolBelow(*env.symbols, sym, path.substr(slash + 1));
+        if (r.symbol.empty()) {
+            problem = "\"" + path + "\": \"" + r.lastSymbol + "\" has no child \"" + r.missing + "\"";
+            return {};
         }
+        sym = r.symbol;
         return sym;
     }
 

@@ -8,6 +8,7 @@
 #include "runtime/RoomContext.h"
 #include "runtime/RoomDescription.h"
 #include "runtime/kinds/ClipKind.h"
+#include "runtime/SymbolPaths.h"
 
 namespace mk {
 
@@ -38,21 +39,8 @@ struct Validator {
         return symbolExists(s) ? room.symbols[s].value("frames", 1) : 0;
     }
     // The symbol reached by `path` below `symbol` ("" is the symbol itself), "" when none.
-    std::string below(std::string symbol, const std::string& path) const {
-        size_t start = 0;
-        while (!path.empty() && start <= path.size()) {
-            size_t slash = path.find('/', start);
-            std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
-            std::string found;
-            if (symbolExists(symbol))
-                for (auto& c : room.symbols[symbol].value("children", json::array()))
-                    if (c.is_object() && c.value("name", std::string()) == part) found = c.value("symbol", std::string());
-            if (found.empty()) return {};
-            symbol = found;
-            if (slash == std::string::npos) break;
-            start = slash + 1;
-        }
-        return symbol;
+    std::string below(const std::string& symbol, const std::string& path) const {
+        return symbolBelow(room.symbols, symbol, path).symbol;
     }
     std::string onView(const std::string& view, const std::string& path) const {
         const ViewDesc* v = room.view(view);

@@ -1,64 +1,19 @@
 # Writes levels/game10/room.json and levels/game10/art/*.svg: run `python3 levels/game10/gen/room.py`.
 # The room is kept here as a program because its art and its symbols share positions and frame
 # counts; edit this file, run it, and look at the result with roomshot.
-import copy
 import math
-import json
 import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-import svg as S
+sys.path.insert(0, os.path.join(HERE, '..', '..', '..', 'tools', 'levelgen'))
 import art as A
 import targets as T
+from roomkit import SYM, sym, part, keyed, child, k, span, hot, without_children, item_symbols, controls, write_room
 
 OUT = os.path.dirname(HERE)
 A.backgrounds(); A.controls(); ITEMS = A.items(); A.dial_faces(); A.tile_pictures(); T.targets()
-
-SYM = {}
-
-
-def sym(name, frames=1, parts=(), children=(), **kw):
-    d = {'frames': frames, 'parts': list(parts)}
-    if children:
-        d['children'] = list(children)
-    d.update(kw)
-    SYM[name] = d
-    return name
-
-
-def part(art, x=0, y=0, **kw):
-    d = {'art': art}
-    if x or y:
-        d['x'] = x; d['y'] = y
-    d.update(kw)
-    return d
-
-
-def keyed(art, keys, **kw):
-    d = {'art': art, 'keys': keys}
-    d.update(kw)
-    return d
-
-
-def child(name, symbol, x, y, frames=None, **kw):
-    d = {'name': name, 'symbol': symbol, 'x': x, 'y': y}
-    if frames:
-        d['frames'] = frames
-    d.update(kw)
-    return d
-
-
-def k(frame, **kw):
-    d = {'frame': frame}
-    d.update(kw)
-    return d
-
-
-def fromto(a, b):
-    return {'from': a, 'to': b}
-
 
 # ---------------- items ----------------
 ICON_OF = {'jugee': 'obj1', 'wings1': 'obj2', 'wings2': 'obj3', 'wings3': 'obj4', 'wings4': 'obj5', 'wings5': 'obj6',
@@ -67,9 +22,7 @@ ICON_OF = {'jugee': 'obj1', 'wings1': 'obj2', 'wings2': 'obj3', 'wings3': 'obj4'
 TAKEN = {'jugee': 'itmtaken', 'wings1': 'itmtaken1', 'wings2': 'itmtaken2', 'wings3': 'itmtaken3', 'wings4': 'itmtaken4',
          'wings5': 'itmtaken5', 'wings6': 'itmtaken6', 'knife': 'itmtaken7', 'stickk': 'itmtaken8', 'chickenn': 'itmtaken9',
          'pott': 'itmtaken10', 'gpott': 'itmtaken16', 'swardd': 'itmtaken17', 'swardd1': 'itmtaken18', 'swardd2': 'itmtaken19'}
-for it in ITEMS:
-    sym('icon_' + it, parts=[part('g10_item_' + it)])
-    sym('item_' + it, parts=[part('g10_item_' + it, scaleX=1.5, scaleY=1.5)])
+item_symbols({it: 'g10_item_' + it for it in ITEMS})
 
 
 def PU(name, hides=None):
@@ -80,24 +33,7 @@ def PU(name, hides=None):
 
 
 # ---------------- controls, hotspots ----------------
-sym('btn_close', parts=[part('g10_btn_close')])
-sym('btn_down', parts=[part('g10_btn_down')])
-sym('gate_icon', parts=[part('g10_gate_icon')])
-sym('playbtn', parts=[part('g10_playbtn')])
-
-
-def hot(w, h):
-    n = f'hot_{w}x{h}'
-    if n not in SYM:
-        sym(n, hitArea=[0, 0, w, h])
-    return n
-
-
-def without_children(name, copy_name):
-    d = copy.deepcopy(SYM[name])
-    d.pop('children', None)
-    SYM[copy_name] = d
-    return copy_name
+controls('g10_')
 
 
 # ---------------- the targets ----------------
@@ -120,8 +56,8 @@ without_children('side2_drawers', 'side2_copy')
 # golden bird over the safe's code.
 SLOT_AT = [(60, 40), (100, 30), (140, 26), (60, 86), (100, 80), (140, 76)]
 for i in range(1, 7):
-    sym(f'wing_mark{i}', 2, [{'art': 'g10_mark_empty', **fromto(1, 1)},
-                             {'art': f'g10_item_wings{i}', 'scaleX': 1.2, 'scaleY': 1.2, **fromto(2, 2)}])
+    sym(f'wing_mark{i}', 2, [{'art': 'g10_mark_empty', **span(1, 1)},
+                             {'art': f'g10_item_wings{i}', 'scaleX': 1.2, 'scaleY': 1.2, **span(2, 2)}])
 WIN_AT = [(50, 20), (84, 12), (118, 8), (50, 58), (84, 52), (118, 46)]
 sym('wing_inner', 1, [part('g10_goldbird')],
     [child(f'wi{i + 1}', f'wing_mark{i + 1}', x, y) for i, (x, y) in enumerate(WIN_AT)])
@@ -136,10 +72,10 @@ sym('side3_copy', 1, [part('g10_wingboard')])
 sym('side5_coop', 18, [
     part('g10_coop', 0, 0),
     keyed('g10_hen_big', [k(1, x=45, y=56, alpha=0), k(7, x=45, y=56, alpha=0), k(9, x=45, y=40, alpha=1),
-                          k(13, x=110, y=-10), k(17, x=170, y=50, alpha=1)], **fromto(7, 17)),
+                          k(13, x=110, y=-10), k(17, x=170, y=50, alpha=1)], **span(7, 17)),
     keyed('g10_straw', [k(1, x=30, y=84), k(4, x=30, y=84), k(6, x=30, y=80, rotation=-4), k(8, x=30, y=84)]),
     keyed('g10_stick_big', [k(2, x=240, y=70, alpha=1), k(5, x=70, y=80), k(7, x=90, y=78), k(9, x=60, y=82), k(12, x=260, y=60, alpha=0)],
-          **fromto(2, 12)),
+          **span(2, 12)),
 ], [child('chickenn', 'item_chickenn', 168, 50, [18, 18])])
 without_children('side5_coop', 'side5_copy')
 
@@ -150,16 +86,16 @@ sym('door_sym', 70, [
     part('g10_door_frame', 0, 0),
     keyed('g10_door_leaf', [k(1, x=10, y=10, scaleX=1), k(58, x=10, y=10, scaleX=1), k(70, x=10, y=10, scaleX=0.12)]),
     keyed('g10_rope_x', [k(1, x=5, y=60, alpha=1), k(10, x=5, y=60, alpha=1, rotation=0), k(20, x=5, y=110, rotation=8, alpha=0.7),
-                         k(28, x=5, y=160, alpha=0)], **fromto(1, 28)),
+                         k(28, x=5, y=160, alpha=0)], **span(1, 28)),
     part('g10_brazier', -48, 172),
     keyed('g10_flames', [k(1, x=-48, y=118, scaleX=1, scaleY=1), k(31, x=-48, y=118, scaleX=1, scaleY=1),
-                         k(37, x=-33, y=168, scaleX=0.5, scaleY=0.1, alpha=0.4)], **fromto(1, 37)),
+                         k(37, x=-33, y=168, scaleX=0.5, scaleY=0.1, alpha=0.4)], **span(1, 37)),
     keyed('g10_splash', [k(30, x=-56, y=100, alpha=0, scaleX=0.4), k(33, x=-56, y=120, alpha=1, scaleX=1), k(38, x=-56, y=150, alpha=0)],
-          **fromto(30, 38)),
+          **span(30, 38)),
     keyed('g10_fox', [k(1, x=30, y=166), k(46, x=30, y=166), k(54, x=40, y=150, scaleX=-1), k(62, x=-120, y=170, scaleX=-1, alpha=0)],
-          **fromto(1, 62)),
+          **span(1, 62)),
     keyed('g10_item_chickenn', [k(40, x=160, y=180, scaleX=1.6, scaleY=1.6), k(46, x=80, y=180), k(56, x=-60, y=180),
-                                k(62, x=-140, y=180, alpha=0)], **fromto(40, 62)),
+                                k(62, x=-140, y=180, alpha=0)], **span(40, 62)),
 ], [child('doorclick', hot(90, 200), 15, 12, [70, 70])])
 
 # side7: the cupboard under the cc dials (img17): pott.
@@ -174,20 +110,20 @@ sym('side8_hearth', 15, [
     part('g10_hearth', 0, 0),
     keyed('g10_fire_small', [k(1, x=45, y=128, scaleX=0.7, scaleY=0.7), k(3, x=45, y=128), k(9, x=45, y=116, scaleX=1, scaleY=1.3),
                              k(15, x=45, y=124, scaleX=0.9, scaleY=1)]),
-    {'art': 'g10_pot_big', 'x': 50, 'y': 100, **fromto(2, 14)},
-    keyed('g10_coins_fall', [k(3, x=65, y=30, alpha=1), k(7, x=65, y=90, alpha=1), k(8, x=65, y=96, alpha=0)], **fromto(3, 8)),
-    keyed('g10_gold_melt', [k(8, x=55, y=106, alpha=0, scaleX=0.3), k(14, x=55, y=106, alpha=1, scaleX=1)], **fromto(8, 14)),
+    {'art': 'g10_pot_big', 'x': 50, 'y': 100, **span(2, 14)},
+    keyed('g10_coins_fall', [k(3, x=65, y=30, alpha=1), k(7, x=65, y=90, alpha=1), k(8, x=65, y=96, alpha=0)], **span(3, 8)),
+    keyed('g10_gold_melt', [k(8, x=55, y=106, alpha=0, scaleX=0.3), k(14, x=55, y=106, alpha=1, scaleX=1)], **span(8, 14)),
 ], [child('gpott', 'item_gpott', 60, 84, [15, 15])])
 without_children('side8_hearth', 'side8_copy')
 
 # side9: the rusty sword on the table (img25); the pot of gold pours over it: swardd1.
 sym('side9_sword', 33, [
-    keyed('g10_sword_rusty', [k(1, alpha=1), k(16, alpha=1), k(28, alpha=0)], **fromto(1, 28)),
-    keyed('g10_sword_gold', [k(10, alpha=0), k(16, alpha=0), k(28, alpha=1)], **fromto(10, 32)),
+    keyed('g10_sword_rusty', [k(1, alpha=1), k(16, alpha=1), k(28, alpha=0)], **span(1, 28)),
+    keyed('g10_sword_gold', [k(10, alpha=0), k(16, alpha=0), k(28, alpha=1)], **span(10, 32)),
     keyed('g10_pour_pot', [k(2, x=200, y=-150, rotation=0), k(8, x=80, y=-110, rotation=0), k(12, x=80, y=-110, rotation=40),
-                           k(24, x=140, y=-110, rotation=40), k(30, x=240, y=-170, rotation=0, alpha=0)], **fromto(2, 30)),
+                           k(24, x=140, y=-110, rotation=40), k(30, x=240, y=-170, rotation=0, alpha=0)], **span(2, 30)),
     keyed('g10_gold_stream', [k(12, x=60, y=-70, alpha=0), k(13, alpha=1), k(16, x=80), k(22, x=130, alpha=1), k(24, x=140, alpha=0)],
-          **fromto(12, 24)),
+          **span(12, 24)),
 ], [child('swardd1', 'item_swardd1', 70, -30, [33, 33], scaleX=2.4, scaleY=2.4)])
 
 def spin_keys(x, y, r, first, last, step):
@@ -206,9 +142,9 @@ sym('side10_grind', 39, [
     part('g10_grind_base', 0, 50),
     keyed('g10_grind_wheel', spin_keys(30, 10, 50, 2, 36, 30)),
     keyed('g10_sword_gold_small', [k(2, x=170, y=0, alpha=0), k(6, x=88, y=44, alpha=1), k(14, x=100, y=40), k(22, x=84, y=46),
-                                   k(30, x=100, y=40), k(36, x=170, y=10, alpha=0)], **fromto(2, 36)),
+                                   k(30, x=100, y=40), k(36, x=170, y=10, alpha=0)], **span(2, 36)),
     keyed('g10_sparks', [k(8, x=100, y=20, alpha=0), k(10, alpha=1), k(18, x=110, y=14), k(26, x=104, y=20), k(34, alpha=0)],
-          **fromto(8, 34)),
+          **span(8, 34)),
 ], [child('swardd2', 'item_swardd2', 40, 0, [39, 39], scaleX=2.2, scaleY=2.2)])
 without_children('side10_grind', 'side10_copy')
 
@@ -247,9 +183,9 @@ sym('gate_exit', 60, [
     keyed('g10_gate_leaf', [k(1, x=0, y=0, scaleX=1), k(30, x=0, y=0, scaleX=1), k(55, x=0, y=0, scaleX=0.1)]),
     keyed('g10_gate_leaf', [k(1, x=300, y=0, scaleX=-1), k(30, x=300, y=0, scaleX=-1), k(55, x=300, y=0, scaleX=-0.1)]),
     keyed('g10_chain', [k(1, x=70, y=110, alpha=1), k(16, x=70, y=110, rotation=0), k(24, x=70, y=200, rotation=20, alpha=0.8),
-                        k(30, x=70, y=250, alpha=0)], **fromto(1, 30)),
+                        k(30, x=70, y=250, alpha=0)], **span(1, 30)),
     keyed('g10_sword_big', [k(2, x=320, y=-80, rotation=-40, alpha=1), k(10, x=100, y=60, rotation=30), k(16, x=40, y=140, rotation=40),
-                            k(22, x=-60, y=200, rotation=40, alpha=0)], **fromto(2, 22)),
+                            k(22, x=-60, y=200, rotation=40, alpha=0)], **span(2, 22)),
 ])
 
 # The coins: five pick-ups of the set, one per View, and the tray `co` that shows them.
@@ -515,7 +451,4 @@ room = {
     'symbols': SYM,
 }
 if __name__ == '__main__':
-    S.write_all(OUT + '/art')
-    with open(OUT + '/room.json', 'w') as fh:
-        json.dump(room, fh, indent=1)
-    print('art', len(S.ART), 'symbols', len(SYM))
+    write_room(OUT, room)

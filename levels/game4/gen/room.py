@@ -1,67 +1,24 @@
 # Writes levels/game4/room.json and levels/game4/art/*.svg: run `python3 levels/game4/gen/room.py`.
 # The room is kept here as a program because its art and its symbols share positions and frame
 # counts; edit this file, run it, and look at the result with roomshot.
-import copy
-import json
 import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-import svg as S
+sys.path.insert(0, os.path.join(HERE, '..', '..', '..', 'tools', 'levelgen'))
 import art as A
+from roomkit import SYM, sym, part, keyed, child, k, hot, without_children, item_symbols, controls, write_room
 
 OUT = os.path.dirname(HERE)
 A.backgrounds(); A.controls(); ITEMS = A.items(); GRID = A.targets(); A.gate_and_basin()
-
-SYM = {}
-
-
-def sym(name, frames=1, parts=(), children=(), **kw):
-    d = {'frames': frames, 'parts': list(parts)}
-    if children:
-        d['children'] = list(children)
-    d.update(kw)
-    SYM[name] = d
-    return name
-
-
-def part(art, x=0, y=0, **kw):
-    d = {'art': art}
-    if x or y:
-        d['x'] = x; d['y'] = y
-    d.update(kw)
-    return d
-
-
-def keyed(art, keys, **kw):
-    d = {'art': art, 'keys': keys}
-    d.update(kw)
-    return d
-
-
-def child(name, symbol, x, y, frames=None, **kw):
-    d = {'name': name, 'symbol': symbol, 'x': x, 'y': y}
-    if frames:
-        d['frames'] = frames
-    d.update(kw)
-    return d
-
-
-def k(frame, **kw):
-    d = {'frame': frame}
-    d.update(kw)
-    return d
-
 
 # ---------------- items (icons and the pick-ups in the scene) ----------------
 ICON_OF = {'knife': 'obj1', 'wood': 'obj2', 'wood1': 'obj3', 'snake': 'obj4', 'key': 'obj5', 'stone1': 'obj6',
            'stone2': 'obj7', 'firewood': 'obj8', 'cup': 'obj9', 'honeyy': 'obj10', 'paper1': 'obj11',
            'paper2': 'obj12', 'magicstick': 'obj13', 'walls': 'obj14'}
-for it in ITEMS:
-    sym('icon_' + it, parts=[part('g4_item_' + it)])
-    # The item as it lies in the scene: the icon's picture, larger.
-    sym('item_' + it, parts=[part('g4_item_' + it, scaleX=1.5, scaleY=1.5)])
+# Each item's icon and, larger, the item as it lies in the scene.
+item_symbols({it: 'g4_item_' + it for it in ITEMS})
 
 
 def pick(name, flag_num, hides=None):
@@ -76,27 +33,10 @@ TAKEN = {n: i for i, n in enumerate(['knife', 'wood', 'wood1', 'snake', 'key', '
 PU = {n: pick(n, TAKEN[n], ['obj2'] if n == 'wood1' else None) for n in TAKEN}
 
 # ---------------- controls, hotspots ----------------
-sym('btn_close', parts=[part('g4_btn_close')])
-sym('btn_down', parts=[part('g4_btn_down')])
-sym('gate_icon', parts=[part('g4_gate_icon')])
-sym('playbtn', parts=[part('g4_playbtn')])
-
-
-def hot(w, h):
-    n = f'hot_{w}x{h}'
-    if n not in SYM:
-        sym(n, hitArea=[0, 0, w, h])
-    return n
+controls('g4_')
 
 
 # ---------------- the targets ----------------
-def without_children(name, copy_name):
-    d = copy.deepcopy(SYM[name])
-    d.pop('children', None)
-    SYM[copy_name] = d
-    return copy_name
-
-
 # side1: the box on the table (img3), tapped open.
 sym('side1_box', 15, [
     part('g4_box_inside', 0, 36),
@@ -480,7 +420,4 @@ room = {
     'symbols': SYM,
 }
 if __name__ == '__main__':
-    S.write_all(OUT + '/art')
-    with open(OUT + '/room.json', 'w') as fh:
-        json.dump(room, fh, indent=1)
-    print('art', len(S.ART), 'symbols', len(SYM))
+    write_room(OUT, room)

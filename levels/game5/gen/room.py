@@ -1,63 +1,18 @@
 # Writes levels/game5/room.json and levels/game5/art/*.svg: run `python3 levels/game5/gen/room.py`.
 # The room is kept here as a program because its art and its symbols share positions and frame
 # counts; edit this file, run it, and look at the result with roomshot.
-import copy
-import json
 import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-import svg as S
+sys.path.insert(0, os.path.join(HERE, '..', '..', '..', 'tools', 'levelgen'))
 import art as A
 import tiles as T
+from roomkit import SYM, sym, part, keyed, child, k, span, hot, without_children, item_symbols, controls, write_room
 
 OUT = os.path.dirname(HERE)
 A.backgrounds(); A.controls(); A.items(); A.targets(); A.titles()
-
-SYM = {}
-
-
-def sym(name, frames=1, parts=(), children=(), **kw):
-    d = {'frames': frames, 'parts': list(parts)}
-    if children:
-        d['children'] = list(children)
-    d.update(kw)
-    SYM[name] = d
-    return name
-
-
-def part(art, x=0, y=0, **kw):
-    d = {'art': art}
-    if x or y:
-        d['x'] = x; d['y'] = y
-    d.update(kw)
-    return d
-
-
-def keyed(art, keys, **kw):
-    d = {'art': art, 'keys': keys}
-    d.update(kw)
-    return d
-
-
-def child(name, symbol, x, y, frames=None, **kw):
-    d = {'name': name, 'symbol': symbol, 'x': x, 'y': y}
-    if frames:
-        d['frames'] = frames
-    d.update(kw)
-    return d
-
-
-def k(frame, **kw):
-    d = {'frame': frame}
-    d.update(kw)
-    return d
-
-
-def fr(a, b):
-    return {'from': a, 'to': b}
-
 
 # ---------------- items ----------------
 # pick-up name -> (icon, TakenFlag)
@@ -65,9 +20,7 @@ NAMES = ['axee', 'earthwarm', 'earthwarm1', 'key', 'aani1', 'aani2', 'aani3', 'a
          'woodcutter', 'itm1', 'itm2', 'itm3', 'itm4', 'itm5', 'itm6', 'itm7', 'itm8', 'itm9', 'itm10', 'itm11']
 ICON_OF = {n: f'obj{i + 1}' for i, n in enumerate(NAMES)}
 TAKEN_OF = {n: 'itmtaken' + (str(i) if i else '') for i, n in enumerate(NAMES)}
-for n in NAMES:
-    sym('icon_' + n, parts=[part('g5_item_' + n)])
-    sym('item_' + n, parts=[part('g5_item_' + n, scaleX=1.5, scaleY=1.5)])
+item_symbols({n: 'g5_item_' + n for n in NAMES})
 
 
 def pick(name, counter=None):
@@ -82,26 +35,8 @@ PU['gstone1'] = pick('gstone1', 'countNum')
 PU['gstone2'] = pick('gstone2', 'countNum')
 
 # ---------------- controls, hotspots ----------------
-sym('btn_close', parts=[part('g5_btn_close')])
-sym('btn_down', parts=[part('g5_btn_down')])
-sym('gate_icon', parts=[part('g5_gate_icon')])
-sym('playbtn', parts=[part('g5_playbtn')])
+controls('g5_')
 sym('counter_txt', text={'size': 20, 'color': '#fff4c0', 'align': 'center', 'w': 36, 'h': 28, 'value': '0'})
-
-
-def hot(w, h):
-    n = f'hot_{w}x{h}'
-    if n not in SYM:
-        sym(n, hitArea=[0, 0, w, h])
-    return n
-
-
-def bare(name, copy_name):
-    """A picture copy of a target: the same frames without its item children."""
-    d = copy.deepcopy(SYM[name])
-    d.pop('children', None)
-    SYM[copy_name] = d
-    return copy_name
 
 
 # ---------------- the targets ----------------
@@ -114,20 +49,20 @@ def planter(name, worm):
         keyed('g5_clods', [k(1, x=20, y=30, alpha=0), k(12, alpha=0), k(24, x=20, y=10, alpha=1), k(50, x=20, y=12)], **{'from': 12}),
         keyed('g5_axe_big', [k(2, x=120, y=-110, rotation=20), k(8, x=40, y=-60, rotation=-10), k(14, x=110, y=-110, rotation=20),
                              k(20, x=40, y=-60, rotation=-10), k(26, x=110, y=-110, rotation=20), k(32, x=40, y=-60, rotation=-10),
-                             k(40, x=180, y=-140, rotation=30, alpha=0)], **fr(2, 40)),
+                             k(40, x=180, y=-140, rotation=30, alpha=0)], **span(2, 40)),
     ], [child(worm, 'item_' + worm, 56, 16, [50, 50])])
 
 
 planter('side1_planter', 'earthwarm')
 planter('side2_planter', 'earthwarm1')
-bare('side1_planter', 'planter_copy')
+without_children('side1_planter', 'planter_copy')
 
 # side3: the owl; worm segments 2..5 and 6..9, the finish 10..16 lifts it off the key.
 def owl_parts():
     return [
         part('g5_branch', 0, 150),
-        keyed('g5_item_earthwarm', [k(2, x=120, y=0, scaleX=1.5, scaleY=1.5, alpha=1), k(5, x=54, y=92, scaleX=0.4, scaleY=0.4, alpha=0)], **fr(2, 5)),
-        keyed('g5_item_earthwarm1', [k(6, x=120, y=0, scaleX=1.5, scaleY=1.5, alpha=1), k(9, x=54, y=92, scaleX=0.4, scaleY=0.4, alpha=0)], **fr(6, 9)),
+        keyed('g5_item_earthwarm', [k(2, x=120, y=0, scaleX=1.5, scaleY=1.5, alpha=1), k(5, x=54, y=92, scaleX=0.4, scaleY=0.4, alpha=0)], **span(2, 5)),
+        keyed('g5_item_earthwarm1', [k(6, x=120, y=0, scaleX=1.5, scaleY=1.5, alpha=1), k(9, x=54, y=92, scaleX=0.4, scaleY=0.4, alpha=0)], **span(6, 9)),
         keyed('g5_owl', [k(1, x=40, y=0), k(10, x=40, y=0), k(13, x=60, y=-40, rotation=-8), k(16, x=110, y=-10, rotation=0)]),
         keyed('g5_wing', [k(1, x=34, y=60, rotation=0), k(10, x=34, y=60), k(12, x=10, y=20, rotation=-50), k(14, x=60, y=20, rotation=-40),
                           k(16, x=104, y=50, rotation=0)]),
@@ -137,7 +72,7 @@ def owl_parts():
 
 
 sym('side3_owl', 16, owl_parts(), [child('key', 'item_key', 50, 120, [16, 16])])
-bare('side3_owl', 'owl_copy')
+without_children('side3_owl', 'owl_copy')
 
 # side4..side7: boxes tapped open, a medal in each (rest 15).
 for i, medal in enumerate(['aani1', 'aani2', 'aani3', 'aani4']):
@@ -145,7 +80,7 @@ for i, medal in enumerate(['aani1', 'aani2', 'aani3', 'aani4']):
         part('g5_drawer_body', 0, 0),
         keyed('g5_drawer_front', [k(1, x=0, y=0, scaleY=1), k(2, x=0, y=0, scaleY=1), k(15, x=0, y=70, scaleY=0.15)]),
     ], [child(medal, 'item_' + medal, 34, 10, [15, 15])])
-bare('side4_box', 'box_copy')
+without_children('side4_box', 'box_copy')
 
 # side8, side9: jars smashed with the hammer, a gem in each (rests 34, 33).
 def jar(name, last, gem, blue):
@@ -157,15 +92,15 @@ def jar(name, last, gem, blue):
         keyed('g5_shard' + sfx, [k(16, x=40, y=10), k(last, x=120, y=80, rotation=70)], **{'from': 16}),
         keyed('g5_shard' + sfx, [k(16, x=30, y=40), k(last, x=40, y=-40, rotation=120, alpha=0.6)], **{'from': 16}),
         keyed('g5_hammer_big', [k(2, x=100, y=-120, rotation=30), k(10, x=90, y=-120, rotation=40), k(16, x=20, y=-40, rotation=-10),
-                                k(24, x=150, y=-150, rotation=30, alpha=0)], **fr(2, 24)),
-        keyed('g5_spark', [k(16, x=30, y=0, scaleX=0.3, scaleY=0.3), k(20, x=20, y=-10, scaleX=1.4, scaleY=1.4, alpha=0)], **fr(16, 20)),
+                                k(24, x=150, y=-150, rotation=30, alpha=0)], **span(2, 24)),
+        keyed('g5_spark', [k(16, x=30, y=0, scaleX=0.3, scaleY=0.3), k(20, x=20, y=-10, scaleX=1.4, scaleY=1.4, alpha=0)], **span(16, 20)),
     ], [child(gem, 'item_' + gem, 26, 64, [last, last])])
 
 
 jar('side8_jar', 34, 'gstone1', False)
 jar('side9_jar', 33, 'gstone2', True)
-bare('side8_jar', 'jar_copy')
-bare('side9_jar', 'jarb_copy')
+without_children('side8_jar', 'jar_copy')
+without_children('side9_jar', 'jarb_copy')
 
 # side10: the altar; sockets gst1, gst2 show their gem on frame 2; the lid slides off (2..15).
 sym('socket_gst1', 2, [part('g5_socket'), {'art': 'g5_item_gstone1', 'x': 3, 'y': 3, 'from': 2, 'to': 2}])
@@ -181,7 +116,7 @@ sym('side10_altar', 15, [
 crate_parts = [
     part('g5_crate', 0, 20),
     keyed('g5_crate_top', [k(1, x=-5, y=28), k(12, x=-5, y=28), k(20, x=-40, y=112, rotation=-40)]),
-    keyed('g5_saw_big', [k(2, x=150, y=-10), k(5, x=20, y=0), k(8, x=110, y=0), k(11, x=10, y=0), k(14, x=180, y=-30, alpha=0)], **fr(2, 14)),
+    keyed('g5_saw_big', [k(2, x=150, y=-10), k(5, x=20, y=0), k(8, x=110, y=0), k(11, x=10, y=0), k(14, x=180, y=-30, alpha=0)], **span(2, 14)),
     keyed('g5_sawdust', [k(3, x=0, y=120, alpha=0), k(8, alpha=1), k(20, alpha=1)], **{'from': 3}),
 ]
 sym('side111_crate', 20, crate_parts, [child('itm1', 'item_itm1', 56, 10, [20, 20])])
@@ -201,8 +136,8 @@ for i, (_, medal) in enumerate(ANN):
 cab_parts += [
     keyed('g5_gong', [k(3, x=70, y=98, alpha=0), k(8, alpha=1), k(63, alpha=1)], **{'from': 3}),
     keyed('g5_hammer_big', [k(8, x=140, y=-20, rotation=30), k(16, x=70, y=60, rotation=-10), k(22, x=150, y=-20, rotation=30),
-                            k(28, x=70, y=60, rotation=-10), k(36, x=200, y=-60, alpha=0)], **fr(8, 36)),
-    keyed('g5_spark', [k(16, x=90, y=110, scaleX=0.4, scaleY=0.4), k(22, x=80, y=100, scaleX=2, scaleY=2, alpha=0)], **fr(16, 22)),
+                            k(28, x=70, y=60, rotation=-10), k(36, x=200, y=-60, alpha=0)], **span(8, 36)),
+    keyed('g5_spark', [k(16, x=90, y=110, scaleX=0.4, scaleY=0.4), k(22, x=80, y=100, scaleX=2, scaleY=2, alpha=0)], **span(16, 22)),
     keyed('g5_cab_door', [k(1, x=12, y=12, scaleX=1)], to=1),
     keyed('g5_cab_door', [k(1, x=188, y=12, scaleX=-1)], to=1),
     keyed('g5_cab_door', [k(2, x=12, y=12, scaleX=-0.35)], **{'from': 2}),
@@ -214,7 +149,7 @@ for i, (mark, medal) in enumerate(ANN):
     x, y = 12 + 44 + (i % 2) * 88 - 25, 12 + 56 + (i // 2) * 100 - 25
     ann_children.append(child(mark, 'item_' + medal, x, y, [2, 2]))
 sym('side11_cab', 63, cab_parts, ann_children)
-bare('side11_cab', 'cab_copy')
+without_children('side11_cab', 'cab_copy')
 
 # door of hub A: opens on 2..20; doorclick on its open frame.
 sym('door_sym', 20, [
@@ -229,7 +164,7 @@ sym('ghost_mark', 41, [{'art': 'g5_ghost', 'from': 41, 'to': 41, 'alpha': 0.85}]
 sym('knife_net', 47, [
     keyed('g5_net', [k(1, x=0, y=0, alpha=1, scaleY=1), k(14, alpha=1), k(40, y=110, alpha=0, scaleY=0.2)], to=40),
     keyed('g5_knife_big', [k(2, x=90, y=-40), k(6, x=10, y=40, rotation=-10), k(10, x=80, y=10), k(14, x=0, y=70, rotation=-10),
-                           k(20, x=130, y=-30, alpha=0)], **fr(2, 20)),
+                           k(20, x=130, y=-30, alpha=0)], **span(2, 20)),
 ], [child('le1', 'item_itm3', 30, 70, [40, 47]), child('ballclick', hot(100, 120), 5, 5, [47, 47])])
 
 # side12: the iron chest opened by the dials aa (2..15), the knife itm2 inside.
@@ -238,14 +173,14 @@ sym('side12_chest', 15, [
     part('g5_chest', 0, 20),
     keyed('g5_chest_lid', [k(1, x=0, y=0), k(2, x=0, y=0), k(15, x=0, y=-26, scaleY=-0.6)]),
 ], [child('itm2', 'item_itm2', 76, 0, [15, 15])])
-bare('side12_chest', 'chest_copy')
+without_children('side12_chest', 'chest_copy')
 
 # aapuhit: the forge press; irons iron1..iron3 shown in their slots; the hammer starts it (2..40).
 sym('aapu_press', 40, [
     part('g5_press', 0, 0),
     keyed('g5_glow_orange', [k(2, x=50, y=130, alpha=0), k(20, alpha=1), k(40, alpha=0.5)], **{'from': 2}),
     keyed('g5_press_ram', [k(1, x=50, y=30), k(6, x=50, y=30), k(14, x=50, y=80), k(22, x=50, y=30), k(30, x=50, y=80), k(40, x=50, y=30)]),
-    keyed('g5_hammer_big', [k(2, x=150, y=20, rotation=30), k(8, x=110, y=60, rotation=-10), k(14, x=220, y=0, alpha=0)], **fr(2, 14)),
+    keyed('g5_hammer_big', [k(2, x=150, y=20, rotation=30), k(8, x=110, y=60, rotation=-10), k(14, x=220, y=0, alpha=0)], **span(2, 14)),
 ], [child('iron1', 'icon_itm4', 45, 133), child('iron2', 'icon_itm5', 101, 133), child('iron3', 'icon_itm10', 157, 133),
     child('itm11', 'item_itm11', 85, 160, [40, 40])])
 
@@ -297,7 +232,7 @@ sym('gate_exit', 60, [
     keyed('g5_gate_leaf', [k(1, x=0, y=0, scaleX=1), k(24, x=0, y=0, scaleX=1), k(55, x=0, y=0, scaleX=0.1)]),
     keyed('g5_gate_leaf', [k(1, x=260, y=0, scaleX=-1), k(24, x=260, y=0, scaleX=-1), k(55, x=260, y=0, scaleX=-0.1)]),
     keyed('g5_gate_lock', [k(1, x=105, y=90, rotation=0, alpha=1), k(20, x=105, y=90, rotation=90), k(26, alpha=0)], to=26),
-    keyed('g5_item_itm11', [k(2, x=160, y=40, scaleX=2, scaleY=2, alpha=1), k(12, x=110, y=96), k(20, rotation=90), k(26, alpha=0)], **fr(2, 26)),
+    keyed('g5_item_itm11', [k(2, x=160, y=40, scaleX=2, scaleY=2, alpha=1), k(12, x=110, y=96), k(20, rotation=90), k(26, alpha=0)], **span(2, 26)),
 ], hitArea=[0, 0, 260, 240])
 
 # Things seen on the views, with their hotspots.
@@ -617,7 +552,4 @@ room = {
     'symbols': SYM,
 }
 if __name__ == '__main__':
-    S.write_all(OUT + '/art')
-    with open(OUT + '/room.json', 'w') as fh:
-        json.dump(room, fh, indent=1)
-    print('art', len(S.ART), 'symbols', len(SYM))
+    write_room(OUT, room)

@@ -1,39 +1,19 @@
 # Writes levels/game6/room.json and levels/game6/art/*.svg: run `python3 levels/game6/gen/room.py`.
 # The room is kept here as a program because its art and its symbols share positions and frame
 # counts; edit this file, run it, and look at the result with roomshot.
-import copy
-import json
 import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-import svg as S
+sys.path.insert(0, os.path.join(HERE, '..', '..', '..', 'tools', 'levelgen'))
 import art as A
+from roomkit import SYM, sym, part, child, k, hot, without_children, item_symbols, controls, write_room
 
 OUT = os.path.dirname(HERE)
 A.backgrounds(); A.controls(); ITEMS = A.items(); A.targets()
 
-SYM = {}
-
-
-def sym(name, frames=1, parts=(), children=(), **kw):
-    d = {'frames': frames, 'parts': list(parts)}
-    if children:
-        d['children'] = list(children)
-    d.update(kw)
-    SYM[name] = d
-    return name
-
-
-def part(art, x=0, y=0, **kw):
-    d = {'art': art}
-    if x or y:
-        d['x'] = x; d['y'] = y
-    d.update(kw)
-    return d
-
-
+# Unlike the shared keyed(), the frame span is given by position.
 def keyed(art, keys, first=None, last=None):
     d = {'art': art, 'keys': keys}
     if first:
@@ -51,22 +31,6 @@ def only(art, x, y, first, last=None, **kw):
     return d
 
 
-def child(name, symbol, x, y, frames=None, s=None, **kw):
-    d = {'name': name, 'symbol': symbol, 'x': x, 'y': y}
-    if frames:
-        d['frames'] = frames
-    if s:
-        d['scaleX'] = s; d['scaleY'] = s
-    d.update(kw)
-    return d
-
-
-def k(frame, **kw):
-    d = {'frame': frame}
-    d.update(kw)
-    return d
-
-
 # ---------------- items ----------------
 ORDER = ['axee', 'hamour', 'knife', 'stick', 'hamm', 'iron1', 'sangu1', 'sangu2', 'sangu3', 'sangu4', 'pootha',
          'ironball2', 'steal', 'gold', 'woodsteal', 'jugee', 'headd', 'firre', 'mball1', 'mball2', 'mball3', 'mball4',
@@ -74,9 +38,7 @@ ORDER = ['axee', 'hamour', 'knife', 'stick', 'hamm', 'iron1', 'sangu1', 'sangu2'
 ICON_OF = {n: f'obj{i + 1}' for i, n in enumerate(ORDER)}
 TAKEN_OF = {n: 'itmtaken' + (str(i) if i else '') for i, n in enumerate(ORDER)}
 COUNTER_OF = {**{f'sangu{i}': 'countNum' for i in range(1, 5)}, **{f'mball{i}': 'countNum1' for i in range(1, 5)}}
-for it in ITEMS:
-    sym('icon_' + it, parts=[part('g6_item_' + it)])
-    sym('item_' + it, parts=[part('g6_item_' + it, scaleX=1.5, scaleY=1.5)])
+item_symbols({it: 'g6_item_' + it for it in ITEMS})
 
 
 def pick(name):
@@ -91,30 +53,13 @@ def pick(name):
 PU = {n: pick(n) for n in ORDER}
 
 # ---------------- controls, hotspots, counters ----------------
-sym('btn_close', parts=[part('g6_btn_close')])
-sym('btn_down', parts=[part('g6_btn_down')])
-sym('gate_icon', parts=[part('g6_gate_icon')])
-sym('playbtn', parts=[part('g6_playbtn')])
+controls('g6_')
 sym('counter_txt', text={'size': 20, 'color': '#efe2bd', 'align': 'center', 'w': 30, 'h': 28, 'value': '0'})
-
-
-def hot(w, h):
-    n = f'hot_{w}x{h}'
-    if n not in SYM:
-        sym(n, hitArea=[0, 0, w, h])
-    return n
 
 
 def hot_art(name, parts, area):
     """A hotspot drawn as the thing it leads to (a thing that goes when its item is taken)."""
     return sym(name, 1, parts, hitArea=area)
-
-
-def without_children(name, copy_name):
-    d = copy.deepcopy(SYM[name])
-    d.pop('children', None)
-    SYM[copy_name] = d
-    return copy_name
 
 
 # ---------------- the targets ----------------
@@ -707,7 +652,4 @@ room = {
     'symbols': SYM,
 }
 if __name__ == '__main__':
-    S.write_all(OUT + '/art')
-    with open(OUT + '/room.json', 'w') as fh:
-        json.dump(room, fh, indent=1)
-    print('art', len(S.ART), 'symbols', len(SYM))
+    write_room(OUT, room)

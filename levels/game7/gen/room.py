@@ -1,62 +1,18 @@
 # Writes levels/game7/room.json and levels/game7/art/*.svg: run `python3 levels/game7/gen/room.py`.
 # The room is kept here as a program because its art and its symbols share positions and frame
 # counts; edit this file, run it, and look at the result with roomshot.
-import json
 import math
 import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-import svg as S
+sys.path.insert(0, os.path.join(HERE, '..', '..', '..', 'tools', 'levelgen'))
 import art as A
+from roomkit import SYM, sym, part, keyed, child, k, span, hot, item_symbols, controls, write_room
 
 OUT = os.path.dirname(HERE)
 A.backgrounds(); A.controls(); ITEMS = A.items(); A.targets()
-
-SYM = {}
-
-
-def sym(name, frames=1, parts=(), children=(), **kw):
-    d = {'frames': frames, 'parts': list(parts)}
-    if children:
-        d['children'] = list(children)
-    d.update(kw)
-    SYM[name] = d
-    return name
-
-
-def part(art, x=0, y=0, **kw):
-    d = {'art': art}
-    if x or y:
-        d['x'] = x; d['y'] = y
-    d.update(kw)
-    return d
-
-
-def keyed(art, keys, **kw):
-    d = {'art': art, 'keys': keys}
-    d.update(kw)
-    return d
-
-
-def child(name, symbol, x, y, frames=None, **kw):
-    d = {'name': name, 'symbol': symbol, 'x': x, 'y': y}
-    if frames:
-        d['frames'] = frames
-    d.update(kw)
-    return d
-
-
-def k(frame, **kw):
-    d = {'frame': frame}
-    d.update(kw)
-    return d
-
-
-def span(a, b):
-    return {'from': a, 'to': b}
-
 
 # ---------------- items ----------------
 # Icon objK goes with TakenFlag itmtaken(K-1); the pick-ups carry the items' names.
@@ -66,9 +22,7 @@ ORDER = ['axee', 'axee1', 'star1', 'cloth', 'star2', 'skele2', 'egg1', 'egg2', '
 ICON_OF = {n: f'obj{i + 1}' for i, n in enumerate(ORDER)}
 COUNTED = {'coin1': 'countNum', 'coin2': 'countNum', 'coin3': 'countNum',
            'aani1': 'countNum1', 'aani2': 'countNum1', 'aani3': 'countNum1', 'aani5': 'countNum1'}
-for it in ITEMS:
-    sym('icon_' + it, parts=[part('g7_item_' + it)])
-    sym('item_' + it, parts=[part('g7_item_' + it, scaleX=1.5, scaleY=1.5)])
+item_symbols({it: 'g7_item_' + it for it in ITEMS})
 
 
 def PU(name):
@@ -86,18 +40,8 @@ def icon(name):
 
 
 # ---------------- controls, hotspots ----------------
-sym('btn_close', parts=[part('g7_btn_close')])
-sym('btn_down', parts=[part('g7_btn_down')])
-sym('gate_icon', parts=[part('g7_gate_icon')])
-sym('playbtn', parts=[part('g7_playbtn')])
+controls('g7_')
 sym('counter_txt', text={'size': 20, 'color': '#f0d080', 'align': 'center', 'w': 34, 'h': 26, 'value': '0'})
-
-
-def hot(w, h):
-    n = f'hot_{w}x{h}'
-    if n not in SYM:
-        sym(n, hitArea=[0, 0, w, h])
-    return n
 
 
 def item_spot(name, s=1.5):
@@ -715,7 +659,4 @@ room = {
     'symbols': SYM,
 }
 if __name__ == '__main__':
-    S.write_all(OUT + '/art')
-    with open(OUT + '/room.json', 'w') as fh:
-        json.dump(room, fh, indent=1)
-    print('art', len(S.ART), 'symbols', len(SYM))
+    write_room(OUT, room)

@@ -1,16 +1,14 @@
 # Writes levels/game8/room.json and levels/game8/art/*.svg: run `python3 levels/game8/gen/room.py`.
 # The room is kept here as a program because its art, its symbols and the hub copies share
 # positions and frame counts; edit this file, run it, and look at the result with roomshot.
-import json
 import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-import svg as S
 import art as A
 import targets as T
-from symbols import SYM, sym, part, keyed, child, k, hot, item_symbols
+from symbols import SYM, sym, part, keyed, child, k, hot, item_symbols, controls, write_room
 import layout as L
 
 OUT = os.path.dirname(HERE)
@@ -165,8 +163,7 @@ for i in range(1, 31):
     icons.append({'name': o, 'symbol': 'icon_' + ICONS[o][1], 'x': 484 + c * 38, 'y': 6 + r * 44})
 
 sym('counter_txt', text={'size': 18, 'color': '#f1e4c4', 'align': 'center', 'w': 28, 'h': 24, 'value': '0'})
-for n in ('btn_close', 'btn_down', 'btn_left', 'btn_right', 'gate_icon', 'playbtn'):
-    sym(n, parts=[part('g8_' + n)])
+controls('g8_', ('btn_close', 'btn_down', 'btn_left', 'btn_right', 'gate_icon', 'playbtn'))
 
 room = {
     'hubs': 3,
@@ -188,7 +185,4 @@ room = {
     'symbols': SYM,
 }
 if __name__ == '__main__':
-    S.write_all(OUT + '/art')
-    with open(OUT + '/room.json', 'w') as fh:
-        json.dump(room, fh, indent=1)
-    print('art', len(S.ART), 'symbols', len(SYM), 'views', len(views), 'rules', len(rules), 'clips', len(clips))
+    write_room(OUT, room, 'views', len(views), 'rules', len(rules), 'clips', len(clips))

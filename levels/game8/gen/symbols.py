@@ -1,31 +1,16 @@
-# Symbol-building helpers of the Game8 generator: the symbols table and its parts, keys and children.
-SYM = {}
+# Game8's symbol helpers: the shared ones from tools/levelgen/roomkit.py, and the two that are
+# Game8's own. room.py, designs.py and layout.py import this one module for all of them.
+import os
+import sys
 
-
-def sym(name, frames=1, parts=(), children=(), **kw):
-    d = {'frames': frames, 'parts': list(parts)}
-    if children:
-        d['children'] = list(children)
-    d.update(kw)
-    SYM[name] = d
-    return name
-
-
-def part(art, x=0, y=0, **kw):
-    d = {'art': art}
-    if x or y:
-        d['x'] = x; d['y'] = y
-    d.update(kw)
-    return d
-
-
-def keyed(art, keys, **kw):
-    d = {'art': art, 'keys': keys}
-    d.update(kw)
-    return d
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', '..', 'tools', 'levelgen'))
+import roomkit  # noqa: E402
+from roomkit import SYM, sym, part, keyed, k, hot, controls, write_room  # noqa: E402,F401
 
 
 def child(name, symbol, x, y, frames=None, s=None, **kw):
+    # Game8 puts the scale before the frames (the shared child() puts it after): its room.json
+    # was first written so.
     d = {'name': name, 'symbol': symbol, 'x': x, 'y': y}
     if s:
         d['scaleX'] = s; d['scaleY'] = s
@@ -35,21 +20,6 @@ def child(name, symbol, x, y, frames=None, s=None, **kw):
     return d
 
 
-def k(frame, **kw):
-    d = {'frame': frame}
-    d.update(kw)
-    return d
-
-
-def hot(w, h):
-    """An invisible hotspot of w x h."""
-    n = f'hot_{w}x{h}'
-    if n not in SYM:
-        sym(n, hitArea=[0, 0, w, h])
-    return n
-
-
 def item_symbols(items):
-    for n, a in items.items():
-        sym('icon_' + n, parts=[part(a)])
-        sym('item_' + n, parts=[part(a, scaleX=1.4, scaleY=1.4)])
+    # Game8's items lie in the scene a little smaller than the other rooms'.
+    roomkit.item_symbols(items, 1.4)

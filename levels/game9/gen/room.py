@@ -1,70 +1,23 @@
 # Writes levels/game9/room.json and levels/game9/art/*.svg: run `python3 levels/game9/gen/room.py`.
 # The room is kept here as a program because its art and its symbols share positions and frame
 # counts; edit this file, run it, and look at the result with roomshot.
-import copy
-import json
 import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-import svg as S
+sys.path.insert(0, os.path.join(HERE, '..', '..', '..', 'tools', 'levelgen'))
 import art as A
+from roomkit import SYM, sym, part, keyed, child, k, span, hot, without_children, item_symbols, controls, write_room
 
 OUT = os.path.dirname(HERE)
 A.backgrounds(); A.controls(); ITEMS = A.items(); A.dials(); A.targets()
-
-SYM = {}
-
-
-def sym(name, frames=1, parts=(), children=(), **kw):
-    d = {'frames': frames, 'parts': list(parts)}
-    if children:
-        d['children'] = list(children)
-    d.update(kw)
-    SYM[name] = d
-    return name
-
-
-def part(art, x=0, y=0, **kw):
-    d = {'art': art}
-    if x or y:
-        d['x'] = x; d['y'] = y
-    d.update(kw)
-    return d
-
-
-def keyed(art, keys, **kw):
-    d = {'art': art, 'keys': keys}
-    d.update(kw)
-    return d
-
-
-def child(name, symbol, x, y, frames=None, **kw):
-    d = {'name': name, 'symbol': symbol, 'x': x, 'y': y}
-    if frames:
-        d['frames'] = frames
-    d.update(kw)
-    return d
-
-
-def k(frame, **kw):
-    d = {'frame': frame}
-    d.update(kw)
-    return d
-
-
-def span(a, b):
-    return {'from': a, 'to': b}
-
 
 # ---------------- items ----------------
 ORDER = ['axee', 'fishh', 'fishh1', 'wood1', 'wood2', 'wood3', 'firewood', 'pott', 'fishske', 'egg1', 'egg2', 'sandd',
          'egg3', 'jugee', 'vandu', 'keyy', 'swardd']
 ICON_OF = {n: f'obj{i + 1}' for i, n in enumerate(ORDER)}
-for it in ITEMS:
-    sym('icon_' + it, parts=[part('g9_item_' + it)])
-    sym('item_' + it, parts=[part('g9_item_' + it, scaleX=1.6, scaleY=1.6)])
+item_symbols({it: 'g9_item_' + it for it in ITEMS}, 1.6)
 
 
 def pick(name, hides=None):
@@ -78,30 +31,7 @@ def pick(name, hides=None):
 PU = {n: pick(n, ['obj2'] if n == 'fishh1' else None) for n in ORDER}
 
 # ---------------- controls, hotspots ----------------
-sym('btn_close', parts=[part('g9_btn_close')])
-sym('btn_down', parts=[part('g9_btn_down')])
-sym('gate_icon', parts=[part('g9_gate_icon')])
-sym('playbtn', parts=[part('g9_playbtn')])
-
-
-def hot(w, h):
-    n = f'hot_{w}x{h}'
-    if n not in SYM:
-        sym(n, hitArea=[0, 0, w, h])
-    return n
-
-
-def copy_of(name, copy_name, keep=()):
-    # A hub's picture copy: the same frames, without the items it offers (they are taken in the
-    # close-up); slot marks are kept so the copy shows what was filled.
-    d = copy.deepcopy(SYM[name])
-    kids = [c for c in d.get('children', []) if c['name'] in keep]
-    if kids:
-        d['children'] = kids
-    else:
-        d.pop('children', None)
-    SYM[copy_name] = d
-    return copy_name
+controls('g9_')
 
 
 def chest(name, art, item, item_sym):
@@ -119,9 +49,9 @@ def chest(name, art, item, item_sym):
 chest('side1_chest', 'chest_a', 'axee', 'item_axee')
 chest('side9_chest', 'chest_c', 'jugee', 'item_jugee')
 chest('side12_chest', 'chest_d', 'keyy', 'item_keyy')
-copy_of('side1_chest', 'side1_copy')
-copy_of('side9_chest', 'side9_copy')
-copy_of('side12_chest', 'side12_copy')
+without_children('side1_chest', 'side1_copy')
+without_children('side9_chest', 'side9_copy')
+without_children('side12_chest', 'side12_copy')
 
 # side2: the frozen bucket; the axe cracks the ice (14 frames), the fish lies on it.
 sym('side2_bucket', 14, [
@@ -141,14 +71,14 @@ sym('side3_basket', 2, [
     {'art': 'g9_cloth', 'x': -5, 'y': 14, 'from': 1, 'to': 1},
 ], [child('wood1', 'item_wood1', 20, 0, [2, 2]), child('wood2', 'item_wood2', 75, -6, [2, 2]),
     child('wood3', 'item_wood3', 130, 0, [2, 2])])
-copy_of('side3_basket', 'side3_copy')
+without_children('side3_basket', 'side3_copy')
 
 # side4: the cupboard, its door opening on the pot (15 frames).
 sym('side4_cupboard', 15, [
     part('g9_cupboard', 0, 0),
     keyed('g9_cup_door', [k(1, x=12, y=14, scaleX=1), k(2, x=12, y=14, scaleX=1), k(15, x=12, y=14, scaleX=-0.15)]),
 ], [child('pott', 'item_pott', 52, 54, [15, 15])])
-copy_of('side4_cupboard', 'side4_copy')
+without_children('side4_cupboard', 'side4_copy')
 
 # side5: the hearth, a cooking station. 1 the three log slots; 2..7 the fire catches; 8 burns;
 # 9 the pot on the fire; 10..27 the fish cooks; 28 the skewered fish on its plate.
@@ -164,7 +94,7 @@ sym('side5_hearth', 28, [
 ], [child('ka1', 'log_mark', 70, 252), child('ka2', 'log_mark', 120, 240), child('ka3', 'log_mark', 170, 252),
     child('fishske', 'item_fishske', 112, 46, [28, 28], scaleX=2.2, scaleY=2.2)])
 sym('log_mark', 1, [part('g9_log_mark')])
-copy_of('side5_hearth', 'side5_copy', keep=('ka1', 'ka2', 'ka3'))
+without_children('side5_hearth', 'side5_copy', keep=('ka1', 'ka2', 'ka3'))
 
 # side6: the door into the storeroom (20 frames); its close-up on img10.
 sym('door_sym', 20, [
@@ -178,7 +108,7 @@ sym('side7_cabinet', 15, [
     part('g9_cabinet', 0, 0),
     keyed('g9_cab_door', [k(1, x=10, y=10, scaleX=1), k(2, x=10, y=10, scaleX=1), k(15, x=10, y=10, scaleX=-0.12)]),
 ], [child('egg2', 'item_egg2', 52, 40, [15, 15])])
-copy_of('side7_cabinet', 'side7_copy')
+without_children('side7_cabinet', 'side7_copy')
 
 # side8: the jar of water; sand poured in (2..20) lifts the egg to the rim (31 frames).
 sym('side8_jar', 31, [
@@ -190,7 +120,7 @@ sym('side8_jar', 31, [
                           k(24, x=160, y=-320, rotation=60, alpha=0)], **span(2, 24)),
     part('g9_jar', 0, 0),
 ], [child('egg3', 'item_egg3', 52, -30, [31, 31])])
-copy_of('side8_jar', 'side8_copy')
+without_children('side8_jar', 'side8_copy')
 
 # side10: the flower pot; the jug's water (2..12) washes the soil off the vase (21 frames).
 sym('side10_pot', 21, [
@@ -200,7 +130,7 @@ sym('side10_pot', 21, [
                          k(15, x=220, y=-220, rotation=0, alpha=0)], **span(2, 15)),
     keyed('g9_water_stream', [k(4, x=70, y=-170, alpha=0), k(6, alpha=1), k(12, alpha=1), k(13, alpha=0)], **span(4, 13)),
 ], [child('vandu', 'item_vandu', 60, -50, [21, 21])])
-copy_of('side10_pot', 'side10_copy')
+without_children('side10_pot', 'side10_copy')
 
 # side11: the niche; the vase placed (2..6) lights the numbers 8, 9, 10, 7 (33 frames).
 sym('side11_niche', 33, [
@@ -218,7 +148,7 @@ sym('side13_chest', 5, [
                           k(5, x=-3, y=36, scaleY=-1.0, tint=[0.65, 0.6, 0.6])]),
 ], [child('swardd', 'sword_lying', 30, 20, [5, 5])])
 sym('sword_lying', 1, [part('g9_sword_big')])
-copy_of('side13_chest', 'side13_copy')
+without_children('side13_chest', 'side13_copy')
 
 # fishshake: the frozen fish, shaken until its ice falls off (11 frames).
 sym('fishshake_fish', 11, [
@@ -561,7 +491,4 @@ room = {
     'symbols': SYM,
 }
 if __name__ == '__main__':
-    S.write_all(OUT + '/art')
-    with open(OUT + '/room.json', 'w') as fh:
-        json.dump(room, fh, indent=1)
-    print('art', len(S.ART), 'symbols', len(SYM))
+    write_room(OUT, room)

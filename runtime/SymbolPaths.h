@@ -1,0 +1,19 @@
+#pragma once
+// Walking a child path ("holder/inner") through a room description's symbol table, as the
+// reader checks names that clips will later find with Clip::find.
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace mk {
+
+struct SymbolPathResult {
+    std::string symbol;      // the symbol reached; empty when a step has no such child
+    std::string lastSymbol;  // on failure: the symbol that lacks the child
+    std::string missing;     // on failure: the child name it lacks
+};
+
+// The symbol of the child `path` names below `symbol` ("" names `symbol` itself).
+SymbolPathResult symbolBelow(const nlohmann::json& symbols, std::string symbol, const std::string& path);
+
+}  // namespace mk
