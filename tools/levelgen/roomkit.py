@@ -1,6 +1,7 @@
 # Room-description helpers shared by the room generators (levels/gameN/gen): the symbols table
 # with its parts, keyframes and children, hotspots, picture copies, the item and control symbols,
-# and writing room.json with the art beside it. What a room's clips, views and rules are stays
+# views with their placed symbols and hotspots, drop rules, reveal clips, and writing room.json
+# with the art beside it. What a room's clips, views and rules are stays
 # with each room; a generator imports this module through the same sys.path entry as svgkit.
 #
 # The dicts are built key by key in a fixed order so that room.json comes out byte for byte the
@@ -94,6 +95,62 @@ def item_symbols(arts, scale=1.5):
 def controls(prefix, names=CONTROLS):
     for n in names:
         sym(n, parts=[part(prefix + n)])
+
+
+def c(name, symbol, x, y, s=None, **kw):
+    """A symbol placed in a view, scaled by s."""
+    d = {'name': name, 'symbol': symbol, 'x': x, 'y': y}
+    if s:
+        d['scaleX'] = s; d['scaleY'] = s
+    d.update(kw)
+    return d
+
+
+def hs(name, to, hide=None):
+    """A view's hotspot to the view `to`, gone once the flag hide is set."""
+    d = {'name': name, 'to': to}
+    if hide:
+        d['hideWhen'] = {'flag': hide}
+    return d
+
+
+def view_maker(bar):
+    """The view() of a room whose views all end their art with the inventory bar `bar`."""
+    def view(label, kind, bg, children=(), hotspots=(), pickUps=(), restore=(), extra_art=(), sets=None):
+        v = {'label': label, 'kind': kind}
+        if sets:
+            v['sets'] = sets
+        v['art'] = [{'art': bg}] + list(extra_art) + [bar]
+        v['children'] = list(children)
+        if hotspots:
+            v['hotspots'] = list(hotspots)
+        if pickUps:
+            v['pickUps'] = list(pickUps)
+        if restore:
+            v['restore'] = list(restore)
+        return v
+    return view
+
+
+def rule(view, icons, target, effects, when=None, chain=None):
+    """A drop rule: one icon or a list of them dropped on target in view."""
+    d = {'view': view, 'target': target, 'icons': icons if isinstance(icons, list) else [icons], 'effects': effects}
+    if when:
+        d['when'] = when
+    if chain:
+        d['chain'] = chain
+    return d
+
+
+def allf(*flags):
+    return {'flags': list(flags)}
+
+
+def reveal(view, name, last, flag, pu=None, lock=True):
+    d = {'view': view, 'name': name, 'kind': 'RevealClip', 'last': last, 'lock': lock, 'flag': flag}
+    if pu:
+        d['pickUp'] = pu
+    return d
 
 
 def write_room(out, room, *extra):

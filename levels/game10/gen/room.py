@@ -10,7 +10,8 @@ sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, '..', '..', '..', 'tools', 'levelgen'))
 import art as A
 import targets as T
-from roomkit import SYM, sym, part, keyed, child, k, span, hot, without_children, item_symbols, controls, write_room
+from roomkit import (SYM, sym, part, keyed, child, k, span, hot, without_children, item_symbols, controls,
+                     write_room, c, hs, rule, view_maker)
 
 OUT = os.path.dirname(HERE)
 A.backgrounds(); A.controls(); ITEMS = A.items(); A.dial_faces(); A.tile_pictures(); T.targets()
@@ -199,30 +200,7 @@ sym('glint', 1, [part('g10_glint')], hitArea=[-8, -8, 40, 40])
 BAR = {'art': 'g10_invbar', 'x': 520, 'y': 0}
 
 
-def view(label, kind, bg, children=(), hotspots=(), pickUps=(), restore=(), extra_art=()):
-    v = {'label': label, 'kind': kind, 'art': [{'art': bg}] + list(extra_art) + [BAR], 'children': list(children)}
-    if hotspots:
-        v['hotspots'] = list(hotspots)
-    if pickUps:
-        v['pickUps'] = list(pickUps)
-    if restore:
-        v['restore'] = list(restore)
-    return v
-
-
-def c(name, symbol, x, y, s=None, **kw):
-    d = {'name': name, 'symbol': symbol, 'x': x, 'y': y}
-    if s:
-        d['scaleX'] = s; d['scaleY'] = s
-    d.update(kw)
-    return d
-
-
-def hs(name, to, hide=None):
-    d = {'name': name, 'to': to}
-    if hide:
-        d['hideWhen'] = {'flag': hide}
-    return d
+view = view_maker(BAR)
 
 
 def art_at(a, x, y, s=1, **kw):
@@ -337,15 +315,6 @@ views.append(view('img26', 'closeup', 'g10_bg_hall', [c('side10', 'side10_grind'
 
 
 # ---------------- drop rules (mless order) ----------------
-def rule(view, icon, target, effects, when=None, chain=None):
-    d = {'view': view, 'target': target, 'icons': [icon], 'effects': effects}
-    if when:
-        d['when'] = when
-    if chain:
-        d['chain'] = chain
-    return d
-
-
 WINGS = ['hit5', 'hit6', 'hit7', 'hit8', 'hit9', 'hit10']
 
 

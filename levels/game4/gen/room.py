@@ -8,7 +8,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, '..', '..', '..', 'tools', 'levelgen'))
 import art as A
-from roomkit import SYM, sym, part, keyed, child, k, hot, without_children, item_symbols, controls, write_room
+from roomkit import (SYM, sym, part, keyed, child, k, hot, without_children, item_symbols, controls,
+                     write_room, c, hs, rule, allf, reveal, view_maker)
 
 OUT = os.path.dirname(HERE)
 A.backgrounds(); A.controls(); ITEMS = A.items(); GRID = A.targets(); A.gate_and_basin()
@@ -159,8 +160,8 @@ sym('dlock_safe', 15, [
 # The tile board of img9.
 tiles = []
 for r in range(4):
-    for c in range(4):
-        tiles.append(child(f'a{GRID[r][c]}', 'tb_tile', c * 50, r * 50))
+    for col in range(4):
+        tiles.append(child(f'a{GRID[r][col]}', 'tb_tile', col * 50, r * 50))
 sym('tb_tile', 16, [{'art': f'g4_tile{v}', 'from': v, 'to': v} for v in range(1, 17)])
 sym('tb_mc', 1, [], tiles + [child('t1', 'tb_tile', 0, 0), child('t2', 'tb_tile', 0, 0)])
 sym('tb_cover', 1, [part('g4_tb_cover')])
@@ -193,30 +194,7 @@ SYM['side12_basin']['parts'].append(keyed('g4_item_walls', [k(40, x=85, y=75, al
 BAR = {'art': 'g4_invbar', 'x': 520, 'y': 0}
 
 
-def view(label, kind, bg, children=(), hotspots=(), pickUps=(), restore=(), extra_art=()):
-    v = {'label': label, 'kind': kind, 'art': [{'art': bg}] + list(extra_art) + [BAR], 'children': list(children)}
-    if hotspots:
-        v['hotspots'] = list(hotspots)
-    if pickUps:
-        v['pickUps'] = list(pickUps)
-    if restore:
-        v['restore'] = list(restore)
-    return v
-
-
-def c(name, symbol, x, y, s=None, **kw):
-    d = {'name': name, 'symbol': symbol, 'x': x, 'y': y}
-    if s:
-        d['scaleX'] = s; d['scaleY'] = s
-    d.update(kw)
-    return d
-
-
-def hs(name, to, hide=None):
-    d = {'name': name, 'to': to}
-    if hide:
-        d['hideWhen'] = {'flag': hide}
-    return d
+view = view_maker(BAR)
 
 
 sym('stone_pile', 1, [part('g4_item_stone1', 0, 0, scaleX=1.3, scaleY=1.3)], hitArea=[-10, -10, 64, 60])
@@ -306,19 +284,6 @@ views.append(view('img17', 'closeup', 'g4_bg_closestone', [c('honeyy', 'item_hon
 
 
 # ---------------- drop rules (mless order) ----------------
-def rule(view, icon, target, effects, when=None, chain=None):
-    d = {'view': view, 'target': target, 'icons': [icon], 'effects': effects}
-    if when:
-        d['when'] = when
-    if chain:
-        d['chain'] = chain
-    return d
-
-
-def allf(*flags):
-    return {'flags': list(flags)}
-
-
 def multi(view, icon, target, flag, flags):
     return rule(view, icon, target, [
         {'if': {'flag': flag, 'is': 0}, 'then': [{'play': target, 'from': 2}, {'set': flag}]},
@@ -355,13 +320,6 @@ rules = [
 # ---------------- click handlers ----------------
 
 # ---------------- clip instances ----------------
-def reveal(view, name, last, flag, pu=None, lock=True):
-    d = {'view': view, 'name': name, 'kind': 'RevealClip', 'last': last, 'lock': lock, 'flag': flag}
-    if pu:
-        d['pickUp'] = pu
-    return d
-
-
 clips = [
     {'view': 'img3', 'name': 'side1', 'kind': 'ClickTarget', 'as': 'RevealClip', 'guard': 'hit2', 'move': 'play',
      'last': 15, 'lock': True, 'pickUp': PU['knife']},

@@ -9,7 +9,8 @@ sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, '..', '..', '..', 'tools', 'levelgen'))
 import art as A
 import tiles as T
-from roomkit import SYM, sym, part, keyed, child, k, span, hot, without_children, item_symbols, controls, write_room
+from roomkit import (SYM, sym, part, keyed, child, k, span, hot, without_children, item_symbols, controls,
+                     write_room, c, hs, rule, reveal, view_maker)
 
 OUT = os.path.dirname(HERE)
 A.backgrounds(); A.controls(); A.items(); A.targets(); A.titles()
@@ -245,34 +246,7 @@ sym('cc_small', 1, [part('g5_plaque', 0, 0, scaleX=0.2, scaleY=0.2)], hitArea=[0
 BAR = {'art': 'g5_invbar', 'x': 520, 'y': 0}
 
 
-def view(label, kind, bg, children=(), hotspots=(), pickUps=(), restore=(), extra_art=(), sets=None):
-    v = {'label': label, 'kind': kind}
-    if sets:
-        v['sets'] = sets
-    v['art'] = [{'art': bg}] + list(extra_art) + [BAR]
-    v['children'] = list(children)
-    if hotspots:
-        v['hotspots'] = list(hotspots)
-    if pickUps:
-        v['pickUps'] = list(pickUps)
-    if restore:
-        v['restore'] = list(restore)
-    return v
-
-
-def c(name, symbol, x, y, s=None, **kw):
-    d = {'name': name, 'symbol': symbol, 'x': x, 'y': y}
-    if s:
-        d['scaleX'] = s; d['scaleY'] = s
-    d.update(kw)
-    return d
-
-
-def hs(name, to, hide=None):
-    d = {'name': name, 'to': to}
-    if hide:
-        d['hideWhen'] = {'flag': hide}
-    return d
+view = view_maker(BAR)
 
 
 def R(name, of=None):
@@ -380,15 +354,6 @@ views.append(view('img28', 'closeup', 'g5_bg_cellar', [c('dd', 'lock_dd', 110, 1
 
 
 # ---------------- drop rules (mless order) ----------------
-def rule(view, icon, target, effects, when=None, chain=None):
-    d = {'view': view, 'target': target, 'icons': [icon], 'effects': effects}
-    if when:
-        d['when'] = when
-    if chain:
-        d['chain'] = chain
-    return d
-
-
 def flags(*fs):
     return {'flags': list(fs)}
 
@@ -464,13 +429,6 @@ rules = [
 
 
 # ---------------- clip instances ----------------
-def reveal(view, name, last, flag, pu=None, lock=True):
-    d = {'view': view, 'name': name, 'kind': 'RevealClip', 'last': last, 'lock': lock, 'flag': flag}
-    if pu:
-        d['pickUp'] = pu
-    return d
-
-
 def click_open(view, name, guard, pu):
     return {'view': view, 'name': name, 'kind': 'ClickTarget', 'as': 'RevealClip', 'guard': guard, 'move': 'play',
             'last': 15, 'lock': True, 'pickUp': pu}

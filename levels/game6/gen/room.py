@@ -8,7 +8,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, '..', '..', '..', 'tools', 'levelgen'))
 import art as A
-from roomkit import SYM, sym, part, child, k, hot, without_children, item_symbols, controls, write_room
+from roomkit import (SYM, sym, part, child, k, hot, without_children, item_symbols, controls, write_room, c,
+                     hs, rule, allf)
 
 OUT = os.path.dirname(HERE)
 A.backgrounds(); A.controls(); ITEMS = A.items(); A.targets()
@@ -310,23 +311,8 @@ def view(label, kind, bg, children=(), hotspots=(), pickUps=(), restore=(), extr
     return v
 
 
-def c(name, symbol, x, y, s=None, **kw):
-    return child(name, symbol, x, y, None, s, **kw)
-
-
-def hs(name, to, hide=None):
-    d = {'name': name, 'to': to}
-    if hide:
-        d['hideWhen'] = {'flag': hide}
-    return d
-
-
 def flag(f, is_=1):
     return {'flag': f, 'is': is_}
-
-
-def allf(*flags):
-    return {'flags': list(flags)}
 
 
 def rs(name, of=None):
@@ -487,15 +473,6 @@ views.append(view('img35', 'closeup', 'g6_bg_cave', [c('side25', 'side25_box', 1
 
 
 # ---------------- drop rules (mless order) ----------------
-def rule(view, icons, target, effects, when=None, chain=None):
-    d = {'view': view, 'target': target, 'icons': icons if isinstance(icons, list) else [icons], 'effects': effects}
-    if when:
-        d['when'] = when
-    if chain:
-        d['chain'] = chain
-    return d
-
-
 def plain(view, icon, target, fl, frame=2):
     return rule(view, icon, target, [{'play': target, 'from': frame}, {'hide': icon}, {'set': fl}])
 

@@ -9,7 +9,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, '..', '..', '..', 'tools', 'levelgen'))
 import art as A
-from roomkit import SYM, sym, part, keyed, child, k, span, hot, item_symbols, controls, write_room
+from roomkit import (SYM, sym, part, keyed, child, k, span, hot, item_symbols, controls, write_room, c, hs,
+                     rule, allf, reveal)
 
 OUT = os.path.dirname(HERE)
 A.backgrounds(); A.controls(); ITEMS = A.items(); A.targets()
@@ -316,21 +317,6 @@ def view(label, kind, bg, children=(), hotspots=(), pickUps=(), restore=(), extr
     return v
 
 
-def c(name, symbol, x, y, s=None, **kw):
-    d = {'name': name, 'symbol': symbol, 'x': x, 'y': y}
-    if s:
-        d['scaleX'] = s; d['scaleY'] = s
-    d.update(kw)
-    return d
-
-
-def hs(name, to, hide=None):
-    d = {'name': name, 'to': to}
-    if hide:
-        d['hideWhen'] = {'flag': hide}
-    return d
-
-
 def R(name, of=None):
     d = {'restore': name}
     if of:
@@ -469,19 +455,6 @@ for label, kind, bg, kids, extra in CU:
 
 
 # ---------------- drop rules (mless order) ----------------
-def rule(view, icons, target, effects, when=None, chain=None):
-    d = {'view': view, 'target': target, 'icons': icons if isinstance(icons, list) else [icons], 'effects': effects}
-    if when:
-        d['when'] = when
-    if chain:
-        d['chain'] = chain
-    return d
-
-
-def allf(*flags):
-    return {'flags': list(flags)}
-
-
 def off(flag):
     return {'flag': flag, 'is': 0}
 
@@ -547,13 +520,6 @@ rules = [
 
 
 # ---------------- clip instances ----------------
-def reveal(view, name, last, flag, pu=None, lock=True):
-    d = {'view': view, 'name': name, 'kind': 'RevealClip', 'last': last, 'lock': lock, 'flag': flag}
-    if pu:
-        d['pickUp'] = pu
-    return d
-
-
 def dlock(view, name, prefix, n, targets, arming, solved, prize, notYet=True, hides=None, hideCounter=None):
     d = {'view': view, 'name': name, 'kind': 'DialLockClip', 'dials': [f'{prefix}{i}' for i in range(1, n + 1)],
          'targets': targets, 'arming': arming, 'solved': solved, 'freeze': False, 'notYetSolved': notYet,

@@ -1,6 +1,6 @@
 # Where everything of Game8 stands: the close-ups, the three hubs with their hotspots and the
 # picture copies of the close-ups' targets, and the restore lists of every View.
-from symbols import SYM, sym, part, child, hot
+from symbols import SYM, sym, part, child, hot, view_maker
 
 BAR = {'art': 'g8_invbar', 'x': 480, 'y': 0}
 
@@ -13,19 +13,7 @@ def c(name, symbol, x, y, s=None, **kw):
     return d
 
 
-def view(label, kind, bg, children=(), hotspots=(), pickUps=(), restore=(), extra=(), sets=None):
-    v = {'label': label, 'kind': kind}
-    if sets:
-        v['sets'] = sets
-    v['art'] = [{'art': bg}] + list(extra) + [BAR]
-    v['children'] = list(children)
-    if hotspots:
-        v['hotspots'] = list(hotspots)
-    if pickUps:
-        v['pickUps'] = list(pickUps)
-    if restore:
-        v['restore'] = list(restore)
-    return v
+view = view_maker(BAR)
 
 
 def hs(name, to, taken=None):
@@ -102,7 +90,7 @@ def views(pu):
                  {'restore': 'side7', 'of': 'img13'}, {'restore': 'side8', 'of': 'img17'}, {'restore': 'side9', 'of': 'img21'},
                  {'restore': 'side16', 'of': 'img32'}, {'restore': 'side17', 'of': 'img33'}, {'restore': 'coinhit'},
                  {'restore': 'kdoor', 'of': 'img25'}, {'restore': 'cc', 'of': 'img25'}],
-        extra=[{'art': 'g8_ccpanel', 'x': 348, 'y': 44, 'scaleX': 0.4, 'scaleY': 0.4}]))
+        extra_art=[{'art': 'g8_ccpanel', 'x': 348, 'y': 44, 'scaleX': 0.4, 'scaleY': 0.4}]))
     # ---------------- img2: the loft ----------------
     V.append(view('img2', 'hub', 'g8_bg_hub2', [
         c('side11', 'side11_panel', 50, 60, 0.55),
@@ -160,15 +148,15 @@ def views(pu):
                  {'restore': 'side10', 'of': 'img22'}, {'restore': 'side12', 'of': 'img28'}] +
                 [iff(f'hit{12 + i}', [{'show': f'wa{i}'}]) for i in range(1, 7)] +
                 [{'restore': f've{i}', 'of': 'img19'} for i in range(1, 7)] + [{'restore': 'catdoor', 'of': 'img19'}],
-        extra=[{'art': 'g8_aapanel', 'x': 60, 'y': 30, 'scaleX': 0.26, 'scaleY': 0.26}]))
+        extra_art=[{'art': 'g8_aapanel', 'x': 60, 'y': 30, 'scaleX': 0.26, 'scaleY': 0.26}]))
     # ---------------- gate ----------------
     V.append(view('gate', 'gate', 'g8_bg_gate', [c('gate1', 'gate_exit', 80, 130)]))
 
     # ---------------- close-ups img4 .. img39 ----------------
     W1, W2, DK = 'g8_bg_close1', 'g8_bg_close2', 'g8_bg_dark'
 
-    def target(label, bg, name, symbol, x, y, s=1.0, rest=True, extra=()):
-        return view(label, 'closeup', bg, [c(name, symbol, x, y, s)], restore=[{'restore': name}] if rest else (), extra=extra)
+    def target(label, bg, name, symbol, x, y, s=1.0, rest=True, extra_art=()):
+        return view(label, 'closeup', bg, [c(name, symbol, x, y, s)], restore=[{'restore': name}] if rest else (), extra_art=extra_art)
 
     def pickup(label, bg, icon, art, s=2.2):
         p = pu(icon)
@@ -177,12 +165,12 @@ def views(pu):
     V.append(target('img4', W1, 'side1', 'side1_basket', 150, 200, 1.4, rest=False))
     g1 = pu('obj2')
     V.append(view('img5', 'closeup', W2, [c(n, sy, x, y) for n, sy, x, y, _ in AA] + [c('grasoper1', 'item_grassb', 214, 380, 1.4, visible=False)],
-                  pickUps=[g1], extra=[{'art': 'g8_aapanel', 'x': 40, 'y': 110}],
+                  pickUps=[g1], extra_art=[{'art': 'g8_aapanel', 'x': 40, 'y': 110}],
                   restore=[{'hide': 'grasoper1'}, {'restore': 'aa'},
                            {'if': {'all': [{'flag': 'itmtaken1', 'is': 0}, {'flag': 'hit4'}]}, 'then': [{'show': 'grasoper1'}]}]))
     V.append(target('img6', W2, 'side2', 'side2_log', 110, 200, 1.15))
     V.append(pickup('img7', W1, 'obj3', 'woodpicker'))
-    V.append(target('img8', W2, 'side3', 'side3_crank', 130, 150, 1.3, rest=False, extra=[{'art': 'g8_bb_code', 'x': 330, 'y': 40}]))
+    V.append(target('img8', W2, 'side3', 'side3_crank', 130, 150, 1.3, rest=False, extra_art=[{'art': 'g8_bb_code', 'x': 330, 'y': 40}]))
     V.append(view('img9', 'closeup', W1, [c('board', 'memboard', 70, 90)]))
     V.append(pickup('img10', W2, 'obj6', 'rope'))
     V.append(target('img11', W1, 'side5', 'side5_well', 140, 110, 1.35))
@@ -205,9 +193,9 @@ def views(pu):
     V.append(target('img21', W1, 'side9', 'side9_chest', 130, 200, 1.3, rest=False))
     V.append(target('img22', W1, 'side10', 'side10_dresser', 130, 170, 1.3, rest=False))
     V.append(target('img23', W1, 'side11', 'side11_panel', 130, 110, 1.3))
-    V.append(view('img24', 'clue', W1, sets='hit32', extra=[{'art': 'g8_clue_paper', 'x': 90, 'y': 150}]))
+    V.append(view('img24', 'clue', W1, sets='hit32', extra_art=[{'art': 'g8_clue_paper', 'x': 90, 'y': 150}]))
     V.append(view('img25', 'closeup', W1, [c('kdoor', 'kdoor_safe', 165, 170)] + [c(n, sy, x, y) for n, sy, x, y, _ in CC],
-                  restore=[{'restore': 'kdoor'}, {'restore': 'cc'}], extra=[{'art': 'g8_ccpanel', 'x': 110, 'y': 60}]))
+                  restore=[{'restore': 'kdoor'}, {'restore': 'cc'}], extra_art=[{'art': 'g8_ccpanel', 'x': 110, 'y': 60}]))
     V.append(pickup('img26', W1, 'obj23', 'kombu3'))
     V.append(pickup('img27', W1, 'obj24', 'knifee'))
     V.append(target('img28', W2, 'side12', 'side12_sack', 150, 110, 1.35))

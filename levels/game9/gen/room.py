@@ -8,7 +8,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, '..', '..', '..', 'tools', 'levelgen'))
 import art as A
-from roomkit import SYM, sym, part, keyed, child, k, span, hot, without_children, item_symbols, controls, write_room
+from roomkit import (SYM, sym, part, keyed, child, k, span, hot, without_children, item_symbols, controls,
+                     write_room, c, hs, rule, allf, reveal, view_maker)
 
 OUT = os.path.dirname(HERE)
 A.backgrounds(); A.controls(); ITEMS = A.items(); A.dials(); A.targets()
@@ -192,8 +193,8 @@ sym('card', 11, [{'art': f'g9_card{v}', 'x': -28, 'y': -34, 'from': v, 'to': v} 
 PLACE = [1, 14, 7, 20, 3, 12, 5, 18, 9, 16, 2, 11, 8, 15, 4, 19, 6, 13, 10, 17]  # card number at each place
 cards = []
 for pos, n in enumerate(PLACE):
-    r, c = divmod(pos, 5)
-    cards.append(child(f'N{n}', 'card', 36 + c * 70, 40 + r * 78))
+    r, col = divmod(pos, 5)
+    cards.append(child(f'N{n}', 'card', 36 + col * 70, 40 + r * 78))
 sym('mb_mc', 1, [], cards)
 sym('memboard', 1, [part('g9_mboard')], [child('mc', 'mb_mc', 50, 30), child('egg1', 'item_egg1', 192, 350)])
 
@@ -211,34 +212,7 @@ sym('gate_exit', 60, [
 BAR = {'art': 'g9_invbar', 'x': 520, 'y': 0}
 
 
-def view(label, kind, bg, children=(), hotspots=(), pickUps=(), restore=(), extra_art=(), sets=None):
-    v = {'label': label, 'kind': kind}
-    if sets:
-        v['sets'] = sets
-    v['art'] = [{'art': bg}] + list(extra_art) + [BAR]
-    v['children'] = list(children)
-    if hotspots:
-        v['hotspots'] = list(hotspots)
-    if pickUps:
-        v['pickUps'] = list(pickUps)
-    if restore:
-        v['restore'] = list(restore)
-    return v
-
-
-def c(name, symbol, x, y, s=None, **kw):
-    d = {'name': name, 'symbol': symbol, 'x': x, 'y': y}
-    if s:
-        d['scaleX'] = s; d['scaleY'] = s
-    d.update(kw)
-    return d
-
-
-def hs(name, to, hide=None):
-    d = {'name': name, 'to': to}
-    if hide:
-        d['hideWhen'] = {'flag': hide}
-    return d
+view = view_maker(BAR)
 
 
 def dial_row(prefix, n, symbol, x, y, dx, s=None):
@@ -364,19 +338,6 @@ views.append(view('img22', 'closeup', 'g9_bg_closewall', [c('fishshake', 'fishsh
 
 
 # ---------------- drop rules (mless order) ----------------
-def rule(view, icon, target, effects, when=None, chain=None):
-    d = {'view': view, 'target': target, 'icons': [icon], 'effects': effects}
-    if when:
-        d['when'] = when
-    if chain:
-        d['chain'] = chain
-    return d
-
-
-def allf(*flags):
-    return {'flags': list(flags)}
-
-
 def starts(view, icon, target, flag, frame=2):
     return rule(view, icon, target, [{'play': target, 'from': frame}, {'hide': icon}, {'set': flag}])
 
@@ -420,13 +381,6 @@ clicks = [
 
 
 # ---------------- clip instances ----------------
-def reveal(view, name, last, flag, pu=None, lock=True):
-    d = {'view': view, 'name': name, 'kind': 'RevealClip', 'last': last, 'lock': lock, 'flag': flag}
-    if pu:
-        d['pickUp'] = pu
-    return d
-
-
 def group(view, name, targets, arming, solved, freeze, target):
     return {'view': view, 'name': name, 'kind': 'DialGroup', 'dials': [f'{name}{i + 1}' for i in range(len(targets))],
             'targets': targets, 'arming': [arming], 'solved': solved, 'freeze': freeze,
