@@ -26,8 +26,9 @@ struct ShellScreens : ShellFixture {
     }
     void shot(const std::string& name) {
         backend->render();
-        if (const char* dir = std::getenv("MURKHOLD_SHOT_DIR"))
+        if (const char* dir = std::getenv("MURKHOLD_SHOT_DIR")) {
             EXPECT_TRUE(backend->savePng(std::string(dir) + "/shell_" + name + ".png"));
+        }
     }
     Rgba centreOf(const std::string& path) {
         Rect r = named(path).stageBounds();
