@@ -105,8 +105,8 @@ void runEffects(const json& list, RoomContext& room) {
         } else if (verb == "count") {
             room.stepCounter(e["count"].get<std::string>(), e.value("by", 1));
         } else if (verb == "arm") {
-            if (auto spec = PickUpSpec::fromJson(e["arm"]))
-                if (Clip* c = room.find(spec->name)) room.armPickUp(*c, *spec);
+            if (auto offer = PickUpSpec::fromJson(e["arm"]))
+                if (Clip* c = room.find(offer->name)) room.armPickUp(*c, *offer);
         } else if (verb == "restore") {
             std::string name = e["restore"].get<std::string>();
             std::string of = e.value("of", room.currentView());
@@ -339,14 +339,14 @@ struct Checker {
                 }
                 if (e.contains("by") && !e["by"].is_number_integer()) fail(at, "\"by\" must be a whole number");
             } else if (verb == "arm") {
-                auto spec = PickUpSpec::fromJson(e["arm"]);
-                if (!spec) {
+                auto offer = PickUpSpec::fromJson(e["arm"]);
+                if (!offer) {
                     fail(at, "a pick-up needs \"name\", \"icon\" and \"taken\"");
                 } else {
-                    json probe = {{"show", spec->name}};
+                    json probe = {{"show", offer->name}};
                     checkTarget(probe, "show", nullptr, view, at);
-                    if (!env.room || !env.room->icon(spec->icon)) fail(at, "unknown icon \"" + spec->icon + "\"");
-                    if (!RoomContext::isTakenFlag(spec->taken)) fail(at, "\"" + spec->taken + "\" is no TakenFlag");
+                    if (!env.room || !env.room->icon(offer->icon)) fail(at, "unknown icon \"" + offer->icon + "\"");
+                    if (!RoomContext::isTakenFlag(offer->taken)) fail(at, "\"" + offer->taken + "\" is no TakenFlag");
                 }
             } else if (verb == "restore") {
                 if (!e["restore"].is_string()) {

@@ -88,33 +88,33 @@ void RoomContext::playPickUpSound() {
     if (bgSndObj1 && Engine::exists() && services().audio) bgChannel1 = services().audio->play(*bgSndObj1);
 }
 
-void RoomContext::armPickUp(Clip& pickUp, const PickUpSpec& spec) {
+void RoomContext::armPickUp(Clip& pickUp, const PickUpSpec& offer) {
     pickUp.handCursor = true;
-    if (flag(spec.taken) != 0) {
+    if (flag(offer.taken) != 0) {
         pickUp.visible = false;
         pickUp.onClick = nullptr;
         return;
     }
-    pickUp.onClick = [spec](Clip& self, PointerEvent&) {
-        if (RoomContext* room = RoomContext::of(self)) room->takeItem(self, spec);
+    pickUp.onClick = [offer](Clip& self, PointerEvent&) {
+        if (RoomContext* room = RoomContext::of(self)) room->takeItem(self, offer);
     };
 }
 
-bool RoomContext::armPickUpChild(Clip& owner, const PickUpSpec& spec) {
-    Clip* c = owner.find(spec.name);
+bool RoomContext::armPickUpChild(Clip& owner, const PickUpSpec& offer) {
+    Clip* c = owner.find(offer.name);
     if (!c) return false;
-    armPickUp(*c, spec);
+    armPickUp(*c, offer);
     return true;
 }
 
-void RoomContext::takeItem(Clip& pickUp, const PickUpSpec& spec) {
+void RoomContext::takeItem(Clip& pickUp, const PickUpSpec& offer) {
     pickUp.onClick = nullptr;
     pickUp.visible = false;
-    if (Clip* i = icon(spec.icon)) i->visible = true;
-    for (auto& h : spec.hides)
+    if (Clip* i = icon(offer.icon)) i->visible = true;
+    for (auto& h : offer.hides)
         if (Clip* i = icon(h)) i->visible = false;
-    setFlag(spec.taken, 1);
-    if (!spec.counter.empty()) stepCounter(spec.counter, 1);
+    setFlag(offer.taken, 1);
+    if (!offer.counter.empty()) stepCounter(offer.counter, 1);
     playPickUpSound();
 }
 

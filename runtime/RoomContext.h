@@ -75,11 +75,11 @@ public:
 
     // --- pick-ups ---
     // Hand cursor on; TakenFlag 0: its click runs takeItem; otherwise hidden. Idempotent.
-    void armPickUp(Clip& pickUp, const PickUpSpec& spec);
-    // The same for the child `spec.name` of `owner`; false when there is no such child.
-    bool armPickUpChild(Clip& owner, const PickUpSpec& spec);
+    void armPickUp(Clip& pickUp, const PickUpSpec& offer);
+    // The same for the child `offer.name` of `owner`; false when there is no such child.
+    bool armPickUpChild(Clip& owner, const PickUpSpec& offer);
     // The item given, every step in order (handler removed first, so a double tap gives one).
-    void takeItem(Clip& pickUp, const PickUpSpec& spec);
+    void takeItem(Clip& pickUp, const PickUpSpec& offer);
 
     // --- ItemCounters (`countNum` shown in `txt`, `countNum1` in `txt1`) ---
     void stepCounter(const std::string& counter, int by);

@@ -215,13 +215,13 @@ std::shared_ptr<RoomDescription> read(const json& j, std::vector<std::string>& e
         const json& picks = r.list(v, "pickUps", el);
         for (size_t p = 0; p < picks.size(); ++p) {
             std::string pel = el + ": pick-up " + std::to_string(p + 1);
-            auto spec = PickUpSpec::fromJson(picks[p]);
-            if (!spec) {
+            auto offer = PickUpSpec::fromJson(picks[p]);
+            if (!offer) {
                 r.fail(pel, "a pick-up needs \"name\", \"icon\" and \"taken\"");
                 continue;
             }
             r.onlyKeys(picks[p], {"name", "icon", "taken", "hides", "counter"}, pel);
-            view.pickUps.push_back(*spec);
+            view.pickUps.push_back(*offer);
         }
         if (v.contains("restore")) view.restore = v["restore"];
         room->views.push_back(view);

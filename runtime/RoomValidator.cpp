@@ -370,10 +370,10 @@ struct Validator {
             return prefixed(mk::checkCondition(c, inst.view, v.env), where);
         }
         std::vector<std::string> checkPickUp(const json& p, const std::string& where) const override {
-            auto spec = PickUpSpec::fromJson(p);
-            if (!spec) return {where + ": a pick-up needs \"name\", \"icon\" and \"taken\""};
+            auto offer = PickUpSpec::fromJson(p);
+            if (!offer) return {where + ": a pick-up needs \"name\", \"icon\" and \"taken\""};
             Validator copy{v.room, v.kinds, v.artIds, {}};
-            copy.pickUp(*spec, inst.view, where, false);
+            copy.pickUp(*offer, inst.view, where, false);
             return copy.errors;
         }
     };

@@ -189,7 +189,7 @@ TEST(TileNeighbours, ALineAndExplicitRows) {
 
 TEST(TileNeighbours, BadTablesAreRefusedWithAReason) {
     struct Case {
-        const char* spec;
+        const char* table;
         int tiles;
         const char* says;
     } cases[] = {
@@ -202,8 +202,8 @@ TEST(TileNeighbours, BadTablesAreRefusedWithAReason) {
     };
     for (auto& c : cases) {
         std::string error;
-        EXPECT_TRUE(kinds::neighbourRows(nlohmann::json::parse(c.spec), c.tiles, &error).empty()) << c.spec;
-        EXPECT_NE(error.find(c.says), std::string::npos) << c.spec << ": " << error;
+        EXPECT_TRUE(kinds::neighbourRows(nlohmann::json::parse(c.table), c.tiles, &error).empty()) << c.table;
+        EXPECT_NE(error.find(c.says), std::string::npos) << c.table << ": " << error;
     }
 }
 

@@ -68,12 +68,12 @@ void setTest(const json& j, RoomContext& room) {
     auto set = j.find("set");
     if (set == j.end()) return;
     if (!allFlagsSet(stringsOf(*set, "flags"), room)) return;
-    auto spec = PickUpSpec::fromJson(set->value("pickUp", json::object()));
-    if (!spec) return;
-    Clip* pickUp = room.find(spec->name);
+    auto offer = PickUpSpec::fromJson(set->value("pickUp", json::object()));
+    if (!offer) return;
+    Clip* pickUp = room.find(offer->name);
     if (!pickUp) return;
-    if (pickUp->onClick && room.flag(spec->taken) == 0) return;
-    room.armPickUp(*pickUp, *spec);
+    if (pickUp->onClick && room.flag(offer->taken) == 0) return;
+    room.armPickUp(*pickUp, *offer);
 }
 
 void clickOpen(Clip& target, const json& j) {

@@ -44,10 +44,10 @@ Rows fromGrid(const json& grid, int tiles, std::string* error) {
 
 }  // namespace
 
-Rows neighbourRows(const json& spec, int tiles, std::string* error) {
+Rows neighbourRows(const json& table, int tiles, std::string* error) {
     if (tiles < 2) return fail(error, "a board needs at least 2 tiles");
     Rows rows;
-    if (spec == "line") {
+    if (table == "line") {
         rows.resize(tiles);
         for (int k = 1; k <= tiles; ++k) {
             if (k > 1) rows[k - 1].push_back(k - 1);
@@ -55,13 +55,13 @@ Rows neighbourRows(const json& spec, int tiles, std::string* error) {
         }
         return rows;
     }
-    if (spec.is_object() && spec.contains("grid")) return fromGrid(spec["grid"], tiles, error);
-    if (!spec.is_array() || static_cast<int>(spec.size()) != tiles)
+    if (table.is_object() && table.contains("grid")) return fromGrid(table["grid"], tiles, error);
+    if (!table.is_array() || static_cast<int>(table.size()) != tiles)
         return fail(error, "\"neighbours\" must be \"line\", {\"grid\": ...} or one row per tile (" +
                                std::to_string(tiles) + " rows)");
     rows.resize(tiles);
     for (int k = 1; k <= tiles; ++k) {
-        const json& row = spec[k - 1];
+        const json& row = table[k - 1];
         if (!row.is_array()) return fail(error, "neighbour row " + std::to_string(k) + " must be a list of tiles");
         for (auto& t : row) {
             if (!t.is_number_integer() || t.get<int>() < 1 || t.get<int>() > tiles)

@@ -10,8 +10,8 @@
 
 namespace mk::kinds {
 
-// rows[k - 1] is row k. Empty with `error` set when the spec is malformed or the relation is
+// rows[k - 1] is row k. Empty with `error` set when the table is malformed or the relation is
 // not symmetric, holds a tile in its own row or names a tile outside 1..tiles.
-std::vector<std::vector<int>> neighbourRows(const nlohmann::json& spec, int tiles, std::string* error = nullptr);
+std::vector<std::vector<int>> neighbourRows(const nlohmann::json& table, int tiles, std::string* error = nullptr);
 
 }  // namespace mk::kinds
