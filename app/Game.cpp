@@ -184,6 +184,11 @@ bool Game::consentEvent(const std::vector<std::string>& words) {
     return true;
 }
 
+std::optional<int> Game::consentFormsShown() {
+    if (!consent_) return std::nullopt;
+    return consent_->formsShown;
+}
+
 std::vector<std::string> Game::playingSounds() { return audio_->playingNow(); }
 
 std::optional<std::string> Game::lastOpenedLink() {
