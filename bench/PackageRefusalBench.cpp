@@ -4,15 +4,16 @@
 // document is parsed). Beside it, one that breaks the JSON nesting limit at its very end (the
 // measuring pass reads it all, no document is built) and one over the byte limit (refused by
 // its size). Each figure is printed with the budget it is measured against.
-#include <benchmark/benchmark.h>
-
 #include <nlohmann/json.hpp>
+
+#include "BenchReport.h"
+#include "Benches.h"
 
 #include "platform/LevelPackage.h"
 #include "platform/PackageBudget.h"
 #include "runtime/LevelRoot.h"
 
-using namespace mk;
+namespace mk::bench {
 
 namespace {
 
@@ -46,35 +47,48 @@ std::string oversizedPackage() {
     return withPaddingTo(json{{"hubs", 1}, {"views", json::array()}}, "", kPackageBudget.packageBytes + 1);
 }
 
-// The game's reader: the package, then the room as the level is built from it.
-void BM_RefusePackage(benchmark::State& state, std::string (*make)(), const char* budget) {
-    const std::string bytes = make();
-    std::string error;
-    for (auto _ : state) {
-        ParsedPackage parsed = parseLevelPackage(bytes);
-        if (parsed.ok()) {
-            BuiltLevel built = buildLevelFromPackage(*parsed.package, "bench.mkl", "bench-refusal/");
-            if (built.ok()) {
-                state.SkipWithError("the package was accepted");
-                break;
-            }
-            error = built.error;
-        } else {
-            error = parsed.error;
-        }
-        benchmark::DoNotOptimize(error.data());
-    }
-    state.counters["package_bytes"] = static_cast<double>(bytes.size());
-    state.SetLabel(std::string("budget: ") + budget + "; refused with \"" + error.substr(0, 100) + "\"");
+// The game's reader: the package, then the room as the level is built from it. Returns the
+// refusal's message, empty when the package was accepted.
+std::string refusalOf(const std::string& bytes) {
+    ParsedPackage parsed = parseLevelPackage(bytes);
+    if (!parsed.ok()) return parsed.error;
+    BuiltLevel built = buildLevelFromPackage(*parsed.package, "bench.mkl", "bench-refusal/");
+    return built.ok() ? std::string() : built.error;
 }
 
-BENCHMARK_CAPTURE(BM_RefusePackage, LargestBreakingTheExpansion, &lateExpansionPackage,
-                  "8 MiB a package, 500000 children once frames are expanded")
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_RefusePackage, LargestBreakingTheNesting, &lateNestingPackage,
-                  "8 MiB a package, 64 levels of JSON")
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_RefusePackage, OverTheByteLimit, &oversizedPackage, "8 MiB a package")
-    ->Unit(benchmark::kMillisecond);
-
 }  // namespace
+
+// Refusing costs time in proportion to the bytes read; half a second is what a player would
+// wait at most for a broken download to turn into the Retry/Back overlay.
+void benchPackageRefusal(const BenchOptions& options) {
+    section("package budget: time to refuse the largest budget-breaking packages");
+    struct Case {
+        const char* name;
+        std::string (*make)();
+        const char* limit;
+    };
+    const Case cases[] = {
+        {"refuse: largest breaking the expansion", &lateExpansionPackage, "500000 children once frames are expanded"},
+        {"refuse: largest breaking the nesting", &lateNestingPackage, "64 levels of JSON"},
+        {"refuse: over the byte limit", &oversizedPackage, "8 MiB a package"},
+    };
+    const int reps = options.quick ? 3 : 7;
+    for (const Case& c : cases) {
+        const std::string bytes = c.make();
+        std::string error;
+        std::vector<double> times;
+        for (int i = 0; i < reps; ++i) {
+            auto start = Clock::now();
+            error = refusalOf(bytes);
+            times.push_back(msSince(start));
+        }
+        if (error.empty()) {
+            note(std::string(c.name) + ": the package was accepted");
+            continue;
+        }
+        figure(c.name, median(times), "ms", 500,
+               std::to_string(bytes.size()) + " B; limit " + c.limit + "; \"" + error.substr(0, 140) + "\"");
+    }
+}
+
+}  // namespace mk::bench
