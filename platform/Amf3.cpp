@@ -42,12 +42,18 @@ Value Value::string(std::string s) {
     return v;
 }
 
+Value Value::object() { return object(std::vector<Member>{}); }
+
 Value Value::object(std::vector<Member> members) {
     Value v;
     v.type_ = Type::Object;
     v.members_ = std::move(members);
     return v;
 }
+
+Value Value::array() { return array(std::vector<Value>{}, std::vector<Member>{}); }
+
+Value Value::array(std::vector<Value> dense) { return array(std::move(dense), std::vector<Member>{}); }
 
 Value Value::array(std::vector<Value> dense, std::vector<Member> associative) {
     Value v;

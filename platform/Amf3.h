@@ -34,8 +34,13 @@ public:
     static Value integer(int32_t i);
     static Value number(double d);
     static Value string(std::string s);
-    static Value object(std::vector<Member> members = {});
-    static Value array(std::vector<Value> dense = {}, std::vector<Member> associative = {});
+    // Overloads rather than `= {}` defaults: clang instantiates a defaulted vector argument at
+    // the declaration, where Member (and so Value's destructor) is still incomplete.
+    static Value object();
+    static Value object(std::vector<Member> members);
+    static Value array();
+    static Value array(std::vector<Value> dense);
+    static Value array(std::vector<Value> dense, std::vector<Member> associative);
 
     Type type() const { return type_; }
     bool isObject() const { return type_ == Type::Object; }

@@ -124,7 +124,7 @@ void LevelHost::loadLevel(int level) {
 
 void LevelHost::onPackage(int level, LevelPackage package) {
     const std::string prefix = artPrefixFor(level);
-    BuiltLevel built = buildLevelFromPackage(package, levelPackageFileName(level), prefix);
+    BuiltLevel built = buildLevelFromPackage(package, shell_->TmpStrurlload, prefix);
     if (built.ok() && built.root->totalFrames() < 3) built = {nullptr, "a level root needs at least three frames"};
     if (!built.ok()) {
         ArtLibrary::instance().removePrefix(prefix);
@@ -135,7 +135,9 @@ void LevelHost::onPackage(int level, LevelPackage package) {
 }
 
 void LevelHost::onFailure(const std::string& message) {
-    lastError_ = message;
+    // Every reason names the package it is about, as the room reader's own messages do.
+    const std::string& location = shell_->TmpStrurlload;
+    lastError_ = message.rfind(location, 0) == 0 ? message : location + ": " + message;
     ioError1();
 }
 
