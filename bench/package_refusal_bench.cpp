@@ -3,16 +3,19 @@
 // the last step the game's reader takes (the room's expansion, added up after the whole
 // document is parsed). Beside it, one that breaks the JSON nesting limit at its very end (the
 // measuring pass reads it all, no document is built) and one over the byte limit (refused by
-// its size). Each figure is printed with the budget it is measured against.
-#include <benchmark/benchmark.h>
+// its size). Each figure is printed beside the time budget of a refusal, and the package
+// budget it is measured against is named.
+#include <cstdio>
 
 #include <nlohmann/json.hpp>
 
+#include "BenchReport.h"
+#include "Benches.h"
 #include "platform/LevelPackage.h"
 #include "platform/PackageBudget.h"
 #include "runtime/LevelRoot.h"
 
-using namespace mk;
+namespace mk {
 
 namespace {
 
@@ -46,35 +49,52 @@ std::string oversizedPackage() {
     return withPaddingTo(json{{"hubs", 1}, {"views", json::array()}}, "", kPackageBudget.packageBytes + 1);
 }
 
-// The game's reader: the package, then the room as the level is built from it.
-void BM_RefusePackage(benchmark::State& state, std::string (*make)(), const char* budget) {
-    const std::string bytes = make();
-    std::string error;
-    for (auto _ : state) {
-        ParsedPackage parsed = parseLevelPackage(bytes);
-        if (parsed.ok()) {
-            BuiltLevel built = buildLevelFromPackage(*parsed.package, "bench.mkl", "bench-refusal/");
-            if (built.ok()) {
-                state.SkipWithError("the package was accepted");
-                break;
-            }
-            error = built.error;
-        } else {
-            error = parsed.error;
-        }
-        benchmark::DoNotOptimize(error.data());
-    }
-    state.counters["package_bytes"] = static_cast<double>(bytes.size());
-    state.SetLabel(std::string("budget: ") + budget + "; refused with \"" + error.substr(0, 100) + "\"");
+// The game's reader: the package, then the room as the level is built from it. Returns the
+// reason, empty if the package was accepted.
+std::string refusal(const std::string& bytes) {
+    ParsedPackage parsed = parseLevelPackage(bytes);
+    if (!parsed.ok()) return parsed.error;
+    return buildLevelFromPackage(*parsed.package, "bench.mkl", "bench-refusal/").error;
 }
 
-BENCHMARK_CAPTURE(BM_RefusePackage, LargestBreakingTheExpansion, &lateExpansionPackage,
-                  "8 MiB a package, 500000 children once frames are expanded")
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_RefusePackage, LargestBreakingTheNesting, &lateNestingPackage,
-                  "8 MiB a package, 64 levels of JSON")
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_RefusePackage, OverTheByteLimit, &oversizedPackage, "8 MiB a package")
-    ->Unit(benchmark::kMillisecond);
-
 }  // namespace
+
+namespace bench {
+
+// What a hostile package may cost the player before the download's retry and back show.
+constexpr double kRefusalBudgetMs = 500;
+
+void benchPackageRefusal(const BenchOptions& options) {
+    section("refusal of budget-breaking packages (the game's reader)");
+    const int reps = options.quick ? 3 : 9;
+    struct Case {
+        const char* name;
+        std::string (*make)();
+    };
+    const Case cases[] = {{"largest package, over the expansion limit at its end", &lateExpansionPackage},
+                          {"largest package, over the JSON nesting limit at its end", &lateNestingPackage},
+                          {"package over the byte limit", &oversizedPackage}};
+    for (const Case& c : cases) {
+        const std::string bytes = c.make();
+        std::string reason;
+        std::vector<double> times;
+        for (int i = 0; i < reps; ++i) {
+            auto start = Clock::now();
+            reason = refusal(bytes);
+            times.push_back(msSince(start));
+        }
+        if (reason.empty()) {
+            note(std::string(c.name) + ": accepted, which it must not be");
+            continue;
+        }
+        char size[32];
+        std::snprintf(size, sizeof size, "%.2f MiB; ", bytes.size() / 1048576.0);
+        figure(c.name, median(times), "ms", kRefusalBudgetMs, size + reason.substr(0, 90));
+    }
+    note("the package budget: " + std::to_string(kPackageBudget.packageBytes >> 20) + " MiB a package, " +
+         std::to_string(kPackageBudget.jsonDepth) + " levels of JSON, " +
+         std::to_string(kPackageBudget.expandedChildren) + " children once frames are expanded");
+}
+
+}  // namespace bench
+}  // namespace mk

@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 
+#include "platform/ChildPath.h"
 #include "platform/Engine.h"
 #include "runtime/Effects.h"
 #include "runtime/LevelRoot.h"
@@ -245,7 +246,7 @@ SymbolPtr buildRoomSymbol(RoomDescriptionPtr room, SymbolBuilder& symbols) {
         const ClipInstanceDesc& inst = room->clips[ci];
         const ClipKind* kind = ClipKindRegistry::builtin().find(inst.kind);
         if (!kind || !kind->standsOnView || !kind->attach) continue;
-        clipsOnChild[{inst.view, inst.name.substr(0, inst.name.find('/'))}].push_back(ci);
+        clipsOnChild[{inst.view, splitChildPath(inst.name).first}].push_back(ci);
     }
     for (size_t vi = 0; vi < room->views.size(); ++vi) {
         const ViewDesc& v = room->views[vi];
@@ -263,28 +264,20 @@ SymbolPtr buildRoomSymbol(RoomDescriptionPtr room, SymbolBuilder& symbols) {
             auto attached = clipsOnChild.find({v.label, child.name});
             for (size_t ci : attached == clipsOnChild.end() ? none : attached->second) {
                 const ClipInstanceDesc& inst = room->clips[ci];
-                const std::string& first = child.name;
+                const auto rest = splitChildPath(inst.name).rest;
                 ClipInit init = [room, ci](Clip& c) {
                     const ClipInstanceDesc& in = room->clips[ci];
                     const ClipKind* k = ClipKindRegistry::builtin().find(in.kind);
                     if (RoomContext* ctx = RoomContext::of(c); ctx && k && k->attach) k->attach(c, in.data, *ctx);
                 };
-                if (first == inst.name) {
+                if (!rest) {
                     ClipInit before = p.init;
                     p.init = [before, init](Clip& c) {
                         if (before) before(c);
                         init(c);
                     };
                 } else {
-                    std::vector<std::string> path;
-                    size_t start = first.size() + 1;
-                    while (start <= inst.name.size()) {
-                        size_t slash = inst.name.find('/', start);
-                        path.push_back(inst.name.substr(start, slash == std::string::npos ? std::string::npos : slash - start));
-                        if (slash == std::string::npos) break;
-                        start = slash + 1;
-                    }
-                    p.symbol = withChildInit(p.symbol, path, init);
+                    p.symbol = withChildInit(p.symbol, childPathSteps(*rest), init);
                 }
             }
             f.children.push_back(std::move(p));

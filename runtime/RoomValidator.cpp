@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 
+#include "platform/ChildPath.h"
 #include "platform/PackageBudget.h"
 #include "platform/UntrustedText.h"
 #include "runtime/Effects.h"
@@ -53,10 +54,9 @@ struct Validator {
     std::string onView(const std::string& view, const std::string& path) const {
         const ViewDesc* v = room.view(view);
         if (!v) return {};
-        std::string first = path.substr(0, path.find('/'));
+        const auto [first, rest] = splitChildPath(path);
         for (auto& c : v->children)
-            if (c.name == first)
-                return below(c.symbol, path.size() > first.size() ? path.substr(first.size() + 1) : "");
+            if (c.name == first) return below(c.symbol, rest.value_or(""));
         return {};
     }
 
@@ -355,7 +355,7 @@ struct Validator {
                 fail(el, "unknown view " + q(c.view));
                 continue;
             }
-            std::string first = c.target.substr(0, c.target.find('/'));
+            std::string first = splitChildPath(c.target).first;
             if (!v->standsOn(first) || onView(c.view, c.target).empty())
                 fail(el, "target " + q(c.target) + " does not stand on view " + q(c.view));
             failAll(el, checkEffects(c.effects, c.view, env));

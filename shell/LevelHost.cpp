@@ -33,7 +33,7 @@ void LevelHost::install(ShellHooks& hooks, ShellOverlays& overlays) {
     overlays.server_load = downloadoverlay::serverLoad();
     overlays.confg_anim = celebration::confgAnim(
         [this] {
-            if (shell_) shell_->earncoin_Fun(kCompletionCoins);
+            if (shell_) shell_->payOwedCoins(MainData::kLevelEndCoinsOwed);
         },
         [this](Clip& anim) { celebrationEnds(anim); });
 }
@@ -248,6 +248,8 @@ void LevelHost::levelbgsoundstartfun1(Clip& root) {
 
 void LevelHost::CONGgame_handle(Clip&) {
     ShellRoot& s = *shell_;
+    // The level is won here: its coins are owed on disk at once and credited at frame 7.
+    s.oweCoins(MainData::kLevelEndCoinsOwed, kCompletionCoins);
     s.enablefalse();
     if (Clip* anim = s.overlay("confg_anim")) {
         anim->visible = true;
