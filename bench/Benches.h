@@ -12,6 +12,7 @@ void benchWindowCpu(const BenchOptions& options);
 void benchResidentSize(const BenchOptions& options);
 void benchSaveRecord(const BenchOptions& options);
 void benchSyntheticScene(const BenchOptions& options);
+void benchPackageRefusal(const BenchOptions& options);
 
 // The child side of the resident-size benchmark: starts `starts` rooms in this process and
 // prints its peak resident size in KiB.

@@ -30,6 +30,24 @@ std::vector<uint8_t> recordOfKeys(size_t fileBytes) {
     return b;
 }
 
+// One object whose traits name every member (sealed members), one byte per value.
+std::vector<uint8_t> objectOfSealedMembers(size_t fileBytes) {
+    const size_t names = fileBytes / 8;
+    std::vector<uint8_t> b{0x0A};
+    const uint32_t header = static_cast<uint32_t>(names << 4) | 0x03;
+    b.insert(b.end(), {static_cast<uint8_t>(((header >> 22) & 0x7F) | 0x80), static_cast<uint8_t>(((header >> 15) & 0x7F) | 0x80),
+                       static_cast<uint8_t>(((header >> 8) & 0x7F) | 0x80), static_cast<uint8_t>(header & 0xFF)});
+    b.push_back(0x01);
+    char name[16];
+    for (size_t k = 0; k < names; ++k) {
+        int length = std::snprintf(name, sizeof name, "k%zx", k);
+        b.push_back(static_cast<uint8_t>((static_cast<unsigned>(length) << 1) | 1));
+        b.insert(b.end(), name, name + length);
+    }
+    b.insert(b.end(), names, 0x03);
+    return b;
+}
+
 // A player some way into the game: coins, mute, a gift opened, levels and walkthroughs bought.
 KeptFields playedFields() {
     KeptFields f;
@@ -84,6 +102,9 @@ void benchSaveRecord(const BenchOptions& options) {
     std::vector<uint8_t> hostile = recordOfKeys(1 << 20);
     figure("decode of a hostile 1 MiB record of distinct keys",
            medianUs(options.quick ? 3 : 7, [&] { (void)amf3::decode(hostile); }) / 1000, "ms", 100);
+    std::vector<uint8_t> sealed = objectOfSealedMembers(1 << 20);
+    figure("decode of a hostile 1 MiB object of sealed members",
+           medianUs(options.quick ? 3 : 7, [&] { (void)amf3::decode(sealed); }) / 1000, "ms", 100);
 }
 
 }  // namespace mk::bench

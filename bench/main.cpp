@@ -1,5 +1,5 @@
 // murkhold_bench: every benchmark, each figure beside its budget. `--quick` runs fewer
-// repetitions; `--only NAME` runs one group (synthetic, save, player, frames, cpu, resident).
+// repetitions; `--only NAME` runs one group (synthetic, save, player, frames, cpu, resident, refusal).
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
         if (a == "--quick") options.quick = true;
         else if (a == "--only" && i + 1 < argc) only = argv[++i];
         else {
-            std::fprintf(stderr, "usage: murkhold_bench [--quick] [--only synthetic|save|player|frames|cpu|resident]\n");
+            std::fprintf(stderr, "usage: murkhold_bench [--quick] [--only synthetic|save|player|frames|cpu|resident|refusal]\n");
             return 2;
         }
     }
@@ -31,7 +31,8 @@ int main(int argc, char** argv) {
     };
     const Group groups[] = {{"synthetic", benchSyntheticScene}, {"save", benchSaveRecord},
                             {"player", benchPlayerTimes},       {"frames", benchRoomFrames},
-                            {"cpu", benchWindowCpu},            {"resident", benchResidentSize}};
+                            {"cpu", benchWindowCpu},            {"resident", benchResidentSize},
+                            {"refusal", benchPackageRefusal}};
     for (const Group& g : groups) {
         if (!only.empty() && only != g.name) continue;
         try {
