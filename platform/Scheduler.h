@@ -30,6 +30,8 @@ public:
     double nowMs() const { return now_; }
 
     bool idle() const { return tweens_.empty() && calls_.empty(); }
+    // When the earliest delayed call is due, if any waits.
+    std::optional<double> nextCallDueMs() const;
     size_t pendingTweens() const { return tweens_.size(); }
     size_t pendingCalls() const { return calls_.size(); }
 

@@ -213,7 +213,9 @@ TEST_F(RendererTest, OuterGlowAddsItsColourAroundTheShape) {
     EXPECT_EQ(rim.r, rim.g);
     EXPECT_TRUE(near(at(150, 90), kBlack, 8));  // beyond the blur radius
 
-    c->glow->knockout = true;  // the glow alone
+    GlowFilter alone;
+    alone.knockout = true;  // the glow alone
+    c->glow = alone;
     backend->render();
     EXPECT_TRUE(near(at(150, 150), kWhite, 40));
 }
