@@ -30,6 +30,9 @@ public:
     double nowMs() const { return now_; }
 
     bool idle() const { return tweens_.empty() && calls_.empty(); }
+    // Whether a running tween changes the scale of `clip` (the renderer draws such a clip from
+    // a raster it already has, until the tween ends).
+    bool scales(const Clip& clip) const;
     size_t pendingTweens() const { return tweens_.size(); }
     size_t pendingCalls() const { return calls_.size(); }
 
