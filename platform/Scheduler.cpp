@@ -50,6 +50,12 @@ void Scheduler::advanceTimers(double nowMs) {
     }
 }
 
+bool Scheduler::scales(const Clip& clip) const {
+    for (const Tween& t : tweens_)
+        if ((t.to.scaleX || t.to.scaleY) && t.clip.lock().get() == &clip) return true;
+    return false;
+}
+
 void Scheduler::advanceTweens(double nowMs) {
     now_ = std::max(now_, nowMs);
     std::vector<Tween> active;
