@@ -4,7 +4,8 @@
 #include <algorithm>
 #include <bit>
 #include <memory>
-#include <unordered_map>
+#include <cstdint>
+#include <functional>
 
 #include "platform/Amf3.h"
 #include "platform/Amf3Markers.h"
@@ -29,8 +30,10 @@ struct ObjectEntry {
     size_t stringBytes = 0;
 };
 
+// A string of the table, kept as where its bytes lie in the input: the input outlives the
+// reader, and a copy of every string would double what reading costs.
 struct StringEntry {
-    std::string text;
+    size_t offset = 0, length = 0;
 };
 
 class Reader {
@@ -133,24 +136,27 @@ private:
         return std::bit_cast<double>(bits);
     }
 
+    std::string text(size_t offset, size_t length) const {
+        return std::string(reinterpret_cast<const char*>(in_.data() + offset), length);
+    }
+
     std::optional<std::string> string() {
         auto header = u29();
         if (!header) return std::nullopt;
         if (!(*header & 1)) {
             size_t index = *header >> 1;
             if (index >= strings_.size()) return fail("string reference out of range");
-            const std::string& s = strings_[index].text;
-            if (!charge(0, s.size())) return std::nullopt;
-            return s;
+            const StringEntry& e = strings_[index];
+            if (!charge(0, e.length)) return std::nullopt;
+            return text(e.offset, e.length);
         }
         size_t length = *header >> 1;
         if (length > left()) return fail("string longer than the input");
         if (!charge(0, length)) return std::nullopt;
-        std::string s(reinterpret_cast<const char*>(in_.data() + pos_), length);
-        pos_ += length;
         // The empty string is never entered in the table.
-        if (!s.empty()) strings_.push_back(StringEntry{s});
-        return s;
+        if (length > 0) strings_.push_back(StringEntry{pos_, length});
+        pos_ += length;
+        return text(pos_ - length, length);
     }
 
     // The members of one object under construction. A repeated key keeps its first position
@@ -160,19 +166,53 @@ private:
     class MemberBuilder {
     public:
         explicit MemberBuilder(Value& into) : members_(into.members()) {
-            for (size_t i = 0; i < members_.size(); ++i) position_.emplace(members_[i].key, i);
+            for (size_t i = 0; i < members_.size(); ++i) {
+                makeRoomFor(i + 1);
+                insertNew(i, hashOf(members_[i].key));
+            }
         }
         void add(std::string key, Value v) {
-            auto [it, added] = position_.emplace(key, members_.size());
-            if (added)
-                members_.push_back(Member{std::move(key), std::move(v)});
-            else
-                members_[it->second].value = std::move(v);
+            const size_t hash = hashOf(key);
+            makeRoomFor(members_.size() + 1);
+            // Open addressing over positions; a key is compared in place, never copied.
+            for (size_t s = hash & mask();; s = (s + 1) & mask()) {
+                if (slots_[s] == kEmpty) {
+                    slots_[s] = members_.size();
+                    hashes_[s] = hash;
+                    members_.push_back(Member{std::move(key), std::move(v)});
+                    return;
+                }
+                if (hashes_[s] == hash && members_[slots_[s]].key == key) {
+                    members_[slots_[s]].value = std::move(v);
+                    return;
+                }
+            }
         }
 
     private:
+        static constexpr size_t kEmpty = SIZE_MAX;
+        static size_t hashOf(const std::string& key) { return std::hash<std::string>()(key); }
+        size_t mask() const { return slots_.size() - 1; }
+
+        void insertNew(size_t position, size_t hash) {
+            size_t s = hash & mask();
+            while (slots_[s] != kEmpty) s = (s + 1) & mask();
+            slots_[s] = position;
+            hashes_[s] = hash;
+        }
+        // Keeps the table at most half full by doubling it; each doubling is linear, so adding
+        // n members costs O(n) in all.
+        void makeRoomFor(size_t count) {
+            if (2 * count <= slots_.size()) return;
+            std::vector<size_t> oldSlots = std::move(slots_), oldHashes = std::move(hashes_);
+            slots_.assign(std::max<size_t>(16, oldSlots.size() * 2), kEmpty);
+            hashes_.assign(slots_.size(), 0);
+            for (size_t s = 0; s < oldSlots.size(); ++s)
+                if (oldSlots[s] != kEmpty) insertNew(oldSlots[s], oldHashes[s]);
+        }
+
         std::vector<Member>& members_;
-        std::unordered_map<std::string, size_t> position_;
+        std::vector<size_t> slots_, hashes_;  // a member's position and its key's hash
     };
 
     // Reads key/value pairs up to the empty key.
@@ -212,7 +252,9 @@ private:
 
     // Keeping the copy that references read is itself charged, so a deep chain of nested
     // objects cannot make the table grow faster than the budgets allow.
-    bool finishComplex(size_t index, const Value& v, size_t valuesBefore, size_t bytesBefore) {
+    // The outermost value is the last thing read, so nothing can refer to it: it is charged like
+    // the others but not copied, which would double the cost of reading a large flat record.
+    bool finishComplex(size_t index, const Value& v, size_t valuesBefore, size_t bytesBefore, int depth) {
         size_t values = values_ - valuesBefore, bytes = stringBytes_ - bytesBefore;
         if (values > limits_.maxValues - tableValues_ || bytes > limits_.maxStringBytes - tableBytes_) {
             fail("too many nested values");
@@ -221,7 +263,7 @@ private:
         tableValues_ += values;
         tableBytes_ += bytes;
         ObjectEntry& e = objects_[index];
-        e.value = v;
+        if (depth > 0) e.value = v;
         e.values = values;
         e.stringBytes = bytes;
         return true;
@@ -250,7 +292,7 @@ private:
             elements.push_back(std::move(*v));
         }
         Value result = Value::array(std::move(elements), std::move(assoc.members()));
-        if (!finishComplex(index, result, valuesBefore, bytesBefore)) return std::nullopt;
+        if (!finishComplex(index, result, valuesBefore, bytesBefore, depth)) return std::nullopt;
         return result;
     }
 
@@ -298,7 +340,7 @@ private:
             if (!name.empty()) members.add(name, std::move(*v));
         }
         if (traits->dynamic && !dynamicMembers(members, depth)) return std::nullopt;
-        if (!finishComplex(index, result, valuesBefore, bytesBefore)) return std::nullopt;
+        if (!finishComplex(index, result, valuesBefore, bytesBefore, depth)) return std::nullopt;
         return result;
     }
 };
