@@ -6,13 +6,15 @@
 #include <cmath>
 
 #include "platform/ArtLibrary.h"
+#include "platform/PackageBudget.h"
 #include "platform/RenderMath.h"
 
 namespace mk {
 
 namespace {
 
-constexpr int kMaxRasterPx = 4096;
+// The package budget's texture side: no package picture is ever rasterised beyond it.
+constexpr int kMaxRasterPx = kPackageBudget.rasterSidePx;
 
 // Keeps the alpha and whitens the colour, so a colour modulation paints the shape in one
 // colour: the glow's silhouette.
