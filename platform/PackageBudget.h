@@ -21,14 +21,15 @@ namespace mk {
 
 struct PackageBudget {
     // Whole package file. Largest shipped room 199 KB, ten times its content about 2 MB; 8 MiB
-    // leaves four times that, while the parsed document of the worst 8 MiB stays near 100 MB.
+    // leaves four times that. A download stops at this size.
     uint64_t packageBytes;
     // Nesting of the JSON document. Shipped rooms reach 13 levels, and more content does not
     // nest deeper; 64 keeps every recursive walk of a value (comparison, copy, the checks of
     // nested conditions) a few dozen frames deep.
     int jsonDepth;
-    // JSON values in the document, object keys included: what the parsed document costs (about
-    // 100 bytes each at worst). Shipped rooms hold at most 6 300, ten times that 63 000.
+    // JSON values in the document, object keys included: what the parsed document costs, about
+    // 80 bytes each at worst (a list of empty objects), so 500 000 stay near 40 MB besides the
+    // text of strings. Shipped rooms hold at most 6 300, ten times that 63 000.
     uint64_t jsonValues;
     // Symbols in the room's table. Shipped rooms have at most 141, ten times that 1 410.
     uint64_t symbols;
