@@ -8,9 +8,9 @@
 // kept or drawn, and the room's symbols (runtime/RoomBudget.h) before frames are expanded. So
 // refusing a package costs time in proportion to the bytes read, never to what they claim.
 //
-// The values leave room for rooms much larger than the shipped ones. The largest shipped room
-// (about 200 KB packed, 141 symbols, 157 pictures) with ten times its content stays well inside
-// every limit; tests measure the shipped rooms against them.
+// The values leave room for rooms much larger than the shipped ones: every shipped room with
+// ten times its content (the largest is about 200 KB packed, 138 symbols, 157 pictures) stays
+// within half of every limit, which the tests measure.
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -21,22 +21,24 @@ namespace mk {
 
 struct PackageBudget {
     // Whole package file. Largest shipped room 199 KB, ten times its content about 2 MB; 8 MiB
-    // leaves four times that, while the parsed document of the worst 8 MiB stays near 100 MB.
+    // leaves four times that. A download stops at this size.
     uint64_t packageBytes;
     // Nesting of the JSON document. Shipped rooms reach 13 levels, and more content does not
     // nest deeper; 64 keeps every recursive walk of a value (comparison, copy, the checks of
     // nested conditions) a few dozen frames deep.
     int jsonDepth;
-    // JSON values in the document, object keys included: what the parsed document costs (about
-    // 100 bytes each at worst). Shipped rooms hold at most 6 300, ten times that 63 000.
+    // JSON values in the document, object keys included: what the parsed document costs, about
+    // 80 bytes each at worst (a list of empty objects), so 500 000 stay near 40 MB besides the
+    // text of strings. Shipped rooms hold at most 10 900 (keys included), ten times that 109 000.
     uint64_t jsonValues;
-    // Symbols in the room's table. Shipped rooms have at most 141, ten times that 1 410.
+    // Symbols in the room's table. Shipped rooms have at most 138, ten times that 1 380.
     uint64_t symbols;
     // Frames of one symbol (30 a second). Shipped animations run to 70 frames; 3 000 frames are
     // 100 s, four times a tenfold animation.
     int64_t framesPerSymbol;
     // Art parts and children standing on one frame of one symbol or view. Shipped rooms need at
-    // most 59; 2 048 is more than three times a tenfold crowd.
+    // most 97 (a view with its own children and every icon and control); 2 048 is twice a
+    // tenfold crowd.
     uint64_t placementsPerFrame;
     // Everything the display's symbols hold once frames are expanded: every frame, every art
     // part and every child of every frame, including the copies the room makes of each view's

@@ -6,13 +6,15 @@
 #include "platform/ArtLibrary.h"
 #include "platform/ArtRaster.h"
 #include "platform/Engine.h"
+#include "platform/PackageBudget.h"
 #include "platform/RenderMath.h"
 
 namespace mk {
 
 namespace {
 
-constexpr int kMaxRasterPx = 4096;
+// The package budget's texture side: no package picture is ever rasterised beyond it.
+constexpr int kMaxRasterPx = kPackageBudget.rasterSidePx;
 
 int ttfAlign(TextAlign a) {
     switch (a) {
