@@ -72,7 +72,7 @@ void Renderer::draw(const Clip& root) {
     scheduler_ = Engine::exists() ? &Engine::current().scheduler() : nullptr;
     quads_.clear();
     addClip(root, stageToOutput(outW_, outH_), Tint{}, Paint{}, false);
-    size_t first = 0;
+    size_t first = firstShown();
     stats_.coveredLastFrame = first;
     stats_.quadsLastFrame = 0;
     for (size_t i = first; i < quads_.size(); ++i) {
