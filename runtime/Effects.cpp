@@ -202,7 +202,7 @@ struct Checker {
 
     int framesOf(const std::string& sym) const {
         if (!env.symbols || !env.symbols->contains(sym)) return 1;
-        return (*env.symbols)[sym].value("frames", 1);
+        return declaredFrames((*env.symbols)[sym]);
     }
     bool hasLabel(const std::string& sym, const std::string& label) const {
         if (!env.symbols || !env.symbols->contains(sym)) return false;

@@ -45,7 +45,7 @@ struct Validator {
 
     bool symbolExists(const std::string& s) const { return room.symbols.contains(s) && room.symbols[s].is_object(); }
     int framesOfSymbol(const std::string& s) const {
-        return symbolExists(s) ? room.symbols[s].value("frames", 1) : 0;
+        return symbolExists(s) ? declaredFrames(room.symbols[s]) : 0;
     }
     // The symbol reached by `path` below `symbol` ("" is the symbol itself), "" when none.
     std::string below(const std::string& symbol, const std::string& path) const {

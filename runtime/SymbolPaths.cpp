@@ -33,4 +33,10 @@ SymbolPathResult symbolBelow(const nlohmann::json& symbols, std::string symbol, 
     return reached ? SymbolPathResult{symbol, {}, {}} : failed;
 }
 
+int declaredFrames(const nlohmann::json& symbol) {
+    if (!symbol.is_object()) return 1;
+    auto frames = symbol.find("frames");
+    return frames != symbol.end() && frames->is_number_integer() ? frames->get<int>() : 1;
+}
+
 }  // namespace mk

@@ -17,4 +17,8 @@ struct SymbolPathResult {
 // The symbol of the child `path` names below `symbol` ("" names `symbol` itself).
 SymbolPathResult symbolBelow(const nlohmann::json& symbols, std::string symbol, const std::string& path);
 
+// The frames a symbol declares: 1 when it declares none or no whole number (the checks report
+// such a count; reading, say, 1e300 as an int would be undefined).
+int declaredFrames(const nlohmann::json& symbol);
+
 }  // namespace mk
