@@ -7,6 +7,8 @@
 #include <sstream>
 #include <thread>
 
+#include "platform/ChildPath.h"
+
 namespace mk {
 
 namespace {
@@ -145,10 +147,9 @@ ScriptResult parseScript(const std::string& text, std::vector<ScriptLine>& out) 
 }
 
 std::vector<Clip*> ScriptDriver::resolve(Clip& root, const std::string& path) {
-    std::vector<std::string> names;
-    std::stringstream ss(path);
-    for (std::string part; std::getline(ss, part, '/');)
-        if (!part.empty()) names.push_back(part);
+    // A script's path may have stray slashes; only the names count.
+    std::vector<std::string> names = childPathSteps(path);
+    std::erase(names, std::string());
     std::vector<Clip*> found;
     if (names.empty()) return found;
     // Depth-first; `matched` counts how many leading names the ancestors have matched.

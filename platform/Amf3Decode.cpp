@@ -3,6 +3,7 @@
 // reserved, and references copy only values that are already complete.
 #include <algorithm>
 #include <bit>
+#include <memory>
 #include <unordered_map>
 
 #include "platform/Amf3.h"
@@ -16,6 +17,7 @@ constexpr size_t kMaxReserve = 1024;
 
 struct Traits {
     std::vector<std::string> sealed;
+    size_t nameBytes = 0;  // of all sealed names
     bool dynamic = false;
 };
 
@@ -82,7 +84,8 @@ private:
     size_t tableValues_ = 0;
     size_t tableBytes_ = 0;
     std::vector<StringEntry> strings_;
-    std::vector<Traits> traits_;
+    // Shared, since every object that refers to traits reads the same names.
+    std::vector<std::shared_ptr<const Traits>> traits_;
     std::vector<ObjectEntry> objects_;
 
     std::nullopt_t fail(const char* what) {
@@ -151,24 +154,37 @@ private:
         return s;
     }
 
-    // Reads key/value pairs up to the empty key. A repeated key keeps its first position and its
-    // last value, so the record stays a map. The positions are indexed: a file of a hundred
-    // thousand keys must not take a search of all earlier keys for each one.
-    bool dynamicMembers(Value& into, int depth) {
-        std::vector<Member>& members = into.members();
-        std::unordered_map<std::string, size_t> position;
-        for (size_t i = 0; i < members.size(); ++i) position.emplace(members[i].key, i);
+    // The members of one object under construction. A repeated key keeps its first position
+    // and its last value, so the record stays a map. The positions are indexed: a file of a
+    // hundred thousand keys (sealed or dynamic) must not take a search of all earlier keys for
+    // each one.
+    class MemberBuilder {
+    public:
+        explicit MemberBuilder(Value& into) : members_(into.members()) {
+            for (size_t i = 0; i < members_.size(); ++i) position_.emplace(members_[i].key, i);
+        }
+        void add(std::string key, Value v) {
+            auto [it, added] = position_.emplace(key, members_.size());
+            if (added)
+                members_.push_back(Member{std::move(key), std::move(v)});
+            else
+                members_[it->second].value = std::move(v);
+        }
+
+    private:
+        std::vector<Member>& members_;
+        std::unordered_map<std::string, size_t> position_;
+    };
+
+    // Reads key/value pairs up to the empty key.
+    bool dynamicMembers(MemberBuilder& into, int depth) {
         for (;;) {
             auto key = string();
             if (!key) return false;
             if (key->empty()) return true;
             auto v = value(depth + 1);
             if (!v) return false;
-            auto [it, added] = position.emplace(*key, members.size());
-            if (added)
-                members.push_back(Member{std::move(*key), std::move(*v)});
-            else
-                members[it->second].value = std::move(*v);
+            into.add(std::move(*key), std::move(*v));
         }
     }
 
@@ -223,7 +239,8 @@ private:
         if (dense > left()) return fail("array longer than the input");
         size_t index = beginComplex();
         Value assoc = Value::object();
-        if (!dynamicMembers(assoc, depth)) return std::nullopt;
+        MemberBuilder assocMembers(assoc);
+        if (!dynamicMembers(assocMembers, depth)) return std::nullopt;
         std::vector<Value> elements;
         // The count is only a claim until the elements are read: reserving it whole would let a
         // small file of nested arrays ask for gigabytes before the first element fails.
@@ -245,37 +262,43 @@ private:
         std::optional<Value> ref;
         if (reference(*header, ref)) return ref;
 
-        Traits traits;
+        std::shared_ptr<const Traits> traits;
         if (!(*header & 2)) {
             size_t index = *header >> 2;
             if (index >= traits_.size()) return fail("traits reference out of range");
             traits = traits_[index];
+            // Written back, every object carries the names itself; they cost as if read again.
+            if (!charge(0, traits->nameBytes)) return std::nullopt;
         } else {
             if (*header & 4) return fail("externalizable objects are refused");
-            traits.dynamic = (*header & 8) != 0;
+            auto read = std::make_shared<Traits>();
+            read->dynamic = (*header & 8) != 0;
             size_t sealedCount = *header >> 4;
             auto className = string();
             if (!className) return std::nullopt;
             if (!className->empty()) return fail("typed objects are refused");
             // Each sealed name takes at least one byte.
             if (sealedCount > left()) return fail("sealed members longer than the input");
-            traits.sealed.reserve(std::min(sealedCount, kMaxReserve));
+            read->sealed.reserve(std::min(sealedCount, kMaxReserve));
             for (size_t i = 0; i < sealedCount; ++i) {
                 auto name = string();
                 if (!name) return std::nullopt;
-                traits.sealed.push_back(std::move(*name));
+                read->nameBytes += name->size();
+                read->sealed.push_back(std::move(*name));
             }
-            traits_.push_back(traits);
+            traits_.push_back(read);
+            traits = std::move(read);
         }
 
         size_t index = beginComplex();
         Value result = Value::object();
-        for (const std::string& name : traits.sealed) {
+        MemberBuilder members(result);
+        for (const std::string& name : traits->sealed) {
             auto v = value(depth + 1);
             if (!v) return std::nullopt;
-            if (!name.empty()) result.set(name, std::move(*v));
+            if (!name.empty()) members.add(name, std::move(*v));
         }
-        if (traits.dynamic && !dynamicMembers(result, depth)) return std::nullopt;
+        if (traits->dynamic && !dynamicMembers(members, depth)) return std::nullopt;
         if (!finishComplex(index, result, valuesBefore, bytesBefore)) return std::nullopt;
         return result;
     }
@@ -283,24 +306,46 @@ private:
 
 }  // namespace
 
-DecodeResult decode(std::span<const uint8_t> bytes, const Limits& limits) {
+namespace {
+
+DecodeResult readOne(std::span<const uint8_t> bytes, const Limits& limits) {
     DecodeResult result;
-    if (bytes.size() > limits.maxInputBytes) {
-        result.error = DecodeError{"input too large", 0};
-        return result;
-    }
     Reader reader(bytes, limits);
     auto v = reader.value(0);
     if (!v) {
         result.error = reader.error.value_or(DecodeError{"undecodable", reader.pos()});
         return result;
     }
-    if (!reader.atEnd()) {
-        result.error = DecodeError{"bytes after the value", reader.pos()};
+    // The budgets were charged as the value will be written back, all but the bytes: a value
+    // that would be written larger than the reader looks at is refused here, so whatever is
+    // accepted reads again once written.
+    if (!encodedCost(*v).fits(limits)) {
+        result.error = DecodeError{"larger than the limits once written back", reader.pos()};
         return result;
     }
+    result.bytesRead = reader.pos();
     result.value = std::move(v);
     return result;
+}
+
+}  // namespace
+
+DecodeResult decode(std::span<const uint8_t> bytes, const Limits& limits) {
+    if (bytes.size() > limits.maxInputBytes) {
+        DecodeResult result;
+        result.error = DecodeError{"input too large", 0};
+        return result;
+    }
+    DecodeResult result = readOne(bytes, limits);
+    if (result && result.bytesRead != bytes.size()) {
+        result.error = DecodeError{"bytes after the value", result.bytesRead};
+        result.value.reset();
+    }
+    return result;
+}
+
+DecodeResult decodeFirst(std::span<const uint8_t> bytes, const Limits& limits) {
+    return readOne(bytes.first(std::min(bytes.size(), limits.maxInputBytes)), limits);
 }
 
 }  // namespace mk::amf3

@@ -1,9 +1,7 @@
 #include "platform/ArtLibrary.h"
 
-#include <cstdlib>
-#include <regex>
-
 #include "platform/Clip.h"
+#include "platform/SvgScan.h"
 
 namespace mk {
 
@@ -12,49 +10,35 @@ ArtLibrary& ArtLibrary::instance() {
     return library;
 }
 
-namespace {
-std::optional<std::string> attribute(const std::string& svg, const char* name) {
-    // Only the root element's attributes matter: search up to the end of the <svg ...> tag.
-    auto start = svg.find("<svg");
-    if (start == std::string::npos) return std::nullopt;
-    auto end = svg.find('>', start);
-    std::string tag = svg.substr(start, end == std::string::npos ? std::string::npos : end - start);
-    std::regex re(std::string("[\\s]") + name + "\\s*=\\s*[\"']([^\"']*)[\"']");
-    std::smatch m;
-    if (!std::regex_search(tag, m, re)) return std::nullopt;
-    return m[1].str();
-}
-}  // namespace
-
 std::optional<std::pair<double, double>> ArtLibrary::svgSize(const std::string& svg) {
-    if (auto vb = attribute(svg, "viewBox")) {
-        double v[4];
-        const char* p = vb->c_str();
-        for (double& d : v) {
-            char* e = nullptr;
-            d = std::strtod(p, &e);
-            if (e == p) return std::nullopt;
-            p = e;
-            while (*p == ',' || *p == ' ') ++p;
-        }
-        if (v[2] > 0 && v[3] > 0) return std::make_pair(v[2], v[3]);
+    return svgViewSize(scanSvg(svg));
+}
+
+uint64_t ArtLibrary::contentKey(const std::string& svg) {
+    // FNV-1a over the text, then the length folded in: two pictures collide only if their
+    // 64-bit hashes do, which a game's few thousand pictures never meet in practice.
+    uint64_t h = 1469598103934665603ull;
+    for (unsigned char c : svg) {
+        h ^= c;
+        h *= 1099511628211ull;
     }
-    auto w = attribute(svg, "width"), h = attribute(svg, "height");
-    if (w && h) {
-        double ww = std::atof(w->c_str()), hh = std::atof(h->c_str());
-        if (ww > 0 && hh > 0) return std::make_pair(ww, hh);
-    }
-    return std::nullopt;
+    return h ^ (uint64_t(svg.size()) * 0x9e3779b97f4a7c15ull);
 }
 
 bool ArtLibrary::add(const std::string& id, std::string svg) {
     auto size = svgSize(svg);
     if (!size) return false;
+    uint64_t key = contentKey(svg);
+    auto it = pictures_.find(id);
+    // The new content is taken before the old one is let go, so replacing a picture by
+    // itself never drops what was made from it.
+    use(key);
+    if (it != pictures_.end()) release(it->second.content);
     ArtPicture& p = pictures_[id];
     p.svg = std::move(svg);
     p.width = size->first;
     p.height = size->second;
-    p.revision = nextRevision_++;
+    p.content = key;
     return true;
 }
 
@@ -64,8 +48,31 @@ const ArtPicture* ArtLibrary::find(const std::string& id) const {
 }
 
 void ArtLibrary::removePrefix(const std::string& prefix) {
-    for (auto it = pictures_.begin(); it != pictures_.end();)
-        it = it->first.rfind(prefix, 0) == 0 ? pictures_.erase(it) : std::next(it);
+    for (auto it = pictures_.lower_bound(prefix); it != pictures_.end() && it->first.rfind(prefix, 0) == 0;) {
+        release(it->second.content);
+        it = pictures_.erase(it);
+    }
+}
+
+int ArtLibrary::watch(Watcher w) {
+    watchers_.emplace_back(nextToken_, std::move(w));
+    return nextToken_++;
+}
+
+void ArtLibrary::unwatch(int token) {
+    std::erase_if(watchers_, [token](const auto& w) { return w.first == token; });
+}
+
+void ArtLibrary::use(uint64_t content) {
+    if (uses_[content]++ > 0) return;
+    for (auto& [token, w] : watchers_) w(content, true);
+}
+
+void ArtLibrary::release(uint64_t content) {
+    auto it = uses_.find(content);
+    if (it == uses_.end() || --it->second > 0) return;
+    uses_.erase(it);
+    for (auto& [token, w] : watchers_) w(content, false);
 }
 
 Rect artBounds(const std::string& artId) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/ChildPath.h"
+
 namespace mk {
 
 Clip::Clip(SymbolPtr symbol, std::string name) : symbol_(std::move(symbol)), name_(std::move(name)) {
@@ -195,14 +197,10 @@ ClipPtr Clip::childPtr(const std::string& n) const {
 
 Clip* Clip::find(const std::string& path) const {
     const Clip* at = this;
-    size_t start = 0;
-    while (at && start <= path.size()) {
-        size_t slash = path.find('/', start);
-        std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
-        at = at->child(part);
-        if (slash == std::string::npos) break;
-        start = slash + 1;
-    }
+    walkChildPath(path, [&](std::string_view name) {
+        at = at->child(std::string(name));
+        return at != nullptr;
+    });
     return const_cast<Clip*>(at);
 }
 

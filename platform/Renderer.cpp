@@ -47,9 +47,20 @@ int ttfAlign(TextAlign a) {
 
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl) {}
+Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl) {
+    // Textures live as long as some picture shows their content.
+    watchToken_ = ArtLibrary::instance().watch([this](uint64_t content, bool live) {
+        if (live)
+            cache_.adopt(content);
+        else
+            cache_.orphan(content);
+    });
+}
 
-Renderer::~Renderer() { cache_.clear(); }
+Renderer::~Renderer() {
+    ArtLibrary::instance().unwatch(watchToken_);
+    cache_.clear();
+}
 
 Renderer::Stats Renderer::stats() const {
     Stats s = stats_;
@@ -153,17 +164,13 @@ void Renderer::drawArt(const std::string& artId, const Matrix& m, const Tint& ti
     double longest = std::max(pic->width, pic->height);
     double scale = std::max(q.pixelsPerUnitX, q.pixelsPerUnitY);
     int bucket = rasterBucket(longest * scale, kMaxRasterPx);
-    std::string key = "a|" + artId + "|" + std::to_string(pic->revision) + "|" + std::to_string(bucket) +
-                      (paint.silhouette ? "|s" : "");
-    bool known = false;
-    SDL_Texture* tex = cache_.find(key, &known);
-    if (!known) {
-        double rs = bucket / longest;
-        int rw = std::max(1, int(std::lround(pic->width * rs)));
-        int rh = std::max(1, int(std::lround(pic->height * rs)));
-        tex = upload(rasteriseSvg(pic->svg, rw, rh), paint.silhouette);
-        cache_.put(key, tex);
-    }
+    double rs = bucket / longest;
+    int rw = std::max(1, int(std::lround(pic->width * rs)));
+    int rh = std::max(1, int(std::lround(pic->height * rs)));
+    TextureKey key{pic->content, paint.silhouette ? TextureKey::Silhouette : TextureKey::Art, rw, rh};
+    const TextureCache::Entry* entry = cache_.find(key);
+    if (!entry) entry = cache_.put(key, upload(rasteriseSvg(pic->svg, rw, rh), paint.silhouette));
+    SDL_Texture* tex = entry->texture;
     if (tex) drawQuad(tex, m, pic->width, pic->height, tint, paint);
 }
 
@@ -175,22 +182,23 @@ void Renderer::drawText(const Clip& clip, const Matrix& m, const Tint& tint, con
     int fontPx = rasterBucket(style.sizePx * unit.pixelsPerUnitY, 1024);
     if (fontPx < 2) return;
     Rgba color = paint.silhouette ? Rgba{255, 255, 255, style.color.a} : style.color;
-    std::string key = "t|" + std::to_string(fontPx) + "|" + (style.bold ? "b" : "r") + "|" +
-                      std::to_string(int(style.align)) + "|" + std::to_string(color.r) + "," +
-                      std::to_string(color.g) + "," + std::to_string(color.b) + "," + std::to_string(color.a) +
-                      "|" + text;
-    bool known = false;
-    SDL_Texture* tex = cache_.find(key, &known);
-    if (!known) {
-        tex = nullptr;
+    std::string desc = std::to_string(fontPx) + "|" + (style.bold ? "b" : "r") + "|" +
+                       std::to_string(int(style.align)) + "|" + std::to_string(color.r) + "," +
+                       std::to_string(color.g) + "," + std::to_string(color.b) + "," + std::to_string(color.a) +
+                       "|" + text;
+    TextureKey key{ArtLibrary::contentKey(desc), TextureKey::Text, fontPx, 0};
+    const TextureCache::Entry* entry = cache_.find(key);
+    if (!entry) {
+        SDL_Texture* made = nullptr;
         if (TTF_Font* font = fonts_.font(style.bold, fontPx)) {
             TTF_SetFontWrappedAlign(font, ttfAlign(style.align));
             SDL_Color c{color.r, color.g, color.b, color.a};
             // Wrap length 0: lines break only where the text has a line break.
-            tex = upload(TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), c, 0), false);
+            made = upload(TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), c, 0), false);
         }
-        cache_.put(key, tex);
+        entry = cache_.put(key, made);
     }
+    SDL_Texture* tex = entry->texture;
     if (!tex) return;
     int tw = 0, th = 0;
     SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);

@@ -66,6 +66,7 @@ private:
 
     SDL_Renderer* sdl_;
     TextureCache cache_;
+    int watchToken_ = 0;
     FontLibrary fonts_;
     int outW_ = 0, outH_ = 0;
     Stats stats_;

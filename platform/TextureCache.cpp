@@ -1,5 +1,8 @@
 #include "platform/TextureCache.h"
 
+#include <cmath>
+#include <limits>
+
 namespace mk {
 
 namespace {
@@ -10,45 +13,90 @@ size_t textureBytes(SDL_Texture* t) {
 }
 }  // namespace
 
-SDL_Texture* TextureCache::find(const std::string& key, bool* known) {
+const TextureCache::Entry* TextureCache::find(const TextureKey& key) {
     auto it = map_.find(key);
-    if (known) *known = it != map_.end();
     if (it == map_.end()) return nullptr;
     lru_.splice(lru_.begin(), lru_, it->second);
-    return it->second->texture;
+    return &*it->second;
 }
 
-void TextureCache::put(const std::string& key, SDL_Texture* texture) {
+const TextureCache::Entry* TextureCache::put(const TextureKey& key, SDL_Texture* texture, bool opaque) {
+    if (key.variant != TextureKey::Text) dropOrphans();
     auto it = map_.find(key);
     if (it != map_.end()) {
-        bytes_ -= it->second->bytes;
-        if (it->second->texture && it->second->texture != texture) SDL_DestroyTexture(it->second->texture);
-        lru_.erase(it->second);
-        map_.erase(it);
+        if (it->second->texture == texture) it->second->texture = nullptr;  // not destroyed below
+        erase(it->second);
     }
-    size_t b = textureBytes(texture);
-    lru_.push_front({key, texture, b});
+    lru_.push_front({key, texture, textureBytes(texture), opaque, false});
     map_[key] = lru_.begin();
-    bytes_ += b;
+    bytes_ += lru_.front().bytes;
+    return &lru_.front();
+}
+
+template <class F>
+void TextureCache::forContent(uint64_t content, F&& f) {
+    TextureKey first{content, TextureKey::Art, std::numeric_limits<int>::min(), std::numeric_limits<int>::min()};
+    for (auto it = map_.lower_bound(first); it != map_.end() && it->first.content == content;) {
+        auto next = std::next(it);
+        f(it->second);
+        it = next;
+    }
+}
+
+const TextureCache::Entry* TextureCache::nearest(uint64_t content, TextureKey::Variant variant, int w, int h) {
+    Lru::iterator best = lru_.end();
+    double bestDistance = std::numeric_limits<double>::max();
+    forContent(content, [&](Lru::iterator e) {
+        if (e->key.variant != variant || !e->texture || w <= 0 || h <= 0) return;
+        double d = std::fabs(std::log(double(e->key.w) / w)) + std::fabs(std::log(double(e->key.h) / h));
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = e;
+        }
+    });
+    if (best == lru_.end()) return nullptr;
+    lru_.splice(lru_.begin(), lru_, best);
+    return &*best;
+}
+
+void TextureCache::orphan(uint64_t content) {
+    forContent(content, [&](Lru::iterator e) {
+        if (!e->orphan) ++orphans_;
+        e->orphan = true;
+    });
+}
+
+void TextureCache::adopt(uint64_t content) {
+    forContent(content, [&](Lru::iterator e) {
+        if (e->orphan) --orphans_;
+        e->orphan = false;
+    });
+}
+
+void TextureCache::dropOrphans() {
+    for (auto it = lru_.begin(); orphans_ > 0 && it != lru_.end();) {
+        auto next = std::next(it);
+        if (it->orphan) erase(it);
+        it = next;
+    }
+}
+
+void TextureCache::erase(Lru::iterator it) {
+    bytes_ -= it->bytes;
+    if (it->orphan) --orphans_;
+    if (it->texture) SDL_DestroyTexture(it->texture);
+    map_.erase(it->key);
+    lru_.erase(it);
 }
 
 void TextureCache::trim() {
+    if (bytes_ > budget_) dropOrphans();
     // The most recent entry always stays: a single picture larger than the budget still draws.
-    while (bytes_ > budget_ && lru_.size() > 1) {
-        Entry& e = lru_.back();
-        bytes_ -= e.bytes;
-        if (e.texture) SDL_DestroyTexture(e.texture);
-        map_.erase(e.key);
-        lru_.pop_back();
-    }
+    while (bytes_ > budget_ && lru_.size() > 1) erase(std::prev(lru_.end()));
 }
 
 void TextureCache::clear() {
-    for (Entry& e : lru_)
-        if (e.texture) SDL_DestroyTexture(e.texture);
-    lru_.clear();
-    map_.clear();
-    bytes_ = 0;
+    while (!lru_.empty()) erase(lru_.begin());
 }
 
 }  // namespace mk

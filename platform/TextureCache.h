@@ -1,47 +1,91 @@
 #pragma once
-// Textures the renderer has rasterised (art at a pixel size, text at a font size), kept by key
-// and dropped least recently used first once they hold more than a byte budget. Rasterising
-// an SVG costs far more than drawing it, so a frame should find nearly everything here.
+// Textures the renderer has made (art at a pixel size, text lines), kept by the content they
+// were made from and their size, and dropped least recently used first once they hold more
+// than a byte budget. Rasterising an SVG costs far more than drawing it, so a frame should
+// find nearly everything here.
+//
+// Art textures follow their art: when the last picture of a content leaves the art library
+// (its level was removed) its textures become orphans. An orphan is adopted again if the same
+// content comes back (the level started again); all orphans are dropped before any new art
+// texture is made, or first of all when the budget needs room. So a level started again finds
+// its textures, and a removed level's textures never sit beside the next level's.
 #include <SDL.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <list>
-#include <string>
-#include <unordered_map>
+#include <map>
+#include <tuple>
 
 namespace mk {
 
+// What a texture was made from: a content key (an art picture's, or a hash of a text line and
+// its style), the raster's pixel size and how it was painted.
+struct TextureKey {
+    enum Variant : uint8_t { Art, Silhouette, Text };
+    uint64_t content = 0;
+    Variant variant = Art;
+    int w = 0, h = 0;
+    auto tie() const { return std::tie(content, variant, w, h); }
+    bool operator<(const TextureKey& o) const { return tie() < o.tie(); }
+    bool operator==(const TextureKey& o) const { return tie() == o.tie(); }
+};
+
 class TextureCache {
 public:
-    explicit TextureCache(size_t budgetBytes = size_t(192) << 20) : budget_(budgetBytes) {}
+    // A 1 GB phone leaves an app about a quarter of its memory before the system starts
+    // killing it, and the GPU driver keeps its own copy of every texture beside ours. 96 MiB
+    // holds the shell's screens and the busiest room at 1920 x 1080 (about 40 MiB together)
+    // with room for a scale animation's extra sizes, and stays well inside that share.
+    static constexpr size_t kDefaultBudgetBytes = size_t(96) << 20;
+
+    struct Entry {
+        TextureKey key;
+        SDL_Texture* texture = nullptr;  // null records a failure, so it is not retried every frame
+        size_t bytes = 0;
+        bool opaque = false;  // every pixel fully opaque: it hides whatever it covers
+        bool orphan = false;
+    };
+
+    explicit TextureCache(size_t budgetBytes = kDefaultBudgetBytes) : budget_(budgetBytes) {}
     ~TextureCache() { clear(); }
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
 
-    // The texture under `key`, or null when absent; marks it as used now.
-    // `known` tells a cached failure (stored as null) from a miss.
-    SDL_Texture* find(const std::string& key, bool* known = nullptr);
-    // Takes ownership of `texture` (null records a failure, so it is not retried every frame).
-    void put(const std::string& key, SDL_Texture* texture);
-    // Drops textures least recently used first until the budget holds.
+    // The entry under `key`, or null when absent; marks it as used now.
+    const Entry* find(const TextureKey& key);
+    // Takes ownership of `texture`. A new art texture first drops every orphan.
+    const Entry* put(const TextureKey& key, SDL_Texture* texture, bool opaque = false);
+    // Of the textures of `content` painted as `variant`, the one whose size is nearest to
+    // w x h (by the ratio of the sizes); null when there is none.
+    const Entry* nearest(uint64_t content, TextureKey::Variant variant, int w, int h);
+
+    // The content's last picture left the art library / a picture of it came back.
+    void orphan(uint64_t content);
+    void adopt(uint64_t content);
+    void dropOrphans();
+
+    // Drops textures (orphans first, then least recently used) until the budget holds.
     void trim();
     void clear();
     void setBudgetBytes(size_t bytes) { budget_ = bytes; }
 
     size_t bytes() const { return bytes_; }
     size_t count() const { return map_.size(); }
+    size_t orphans() const { return orphans_; }
 
 private:
-    struct Entry {
-        std::string key;
-        SDL_Texture* texture;
-        size_t bytes;
-    };
-    std::list<Entry> lru_;  // most recently used first
-    std::unordered_map<std::string, std::list<Entry>::iterator> map_;
+    using Lru = std::list<Entry>;  // most recently used first
+    void erase(Lru::iterator it);
+    // The entries of one content: a range of the ordered map.
+    template <class F>
+    void forContent(uint64_t content, F&& f);
+
+    Lru lru_;
+    std::map<TextureKey, Lru::iterator> map_;
     size_t budget_;
     size_t bytes_ = 0;
+    size_t orphans_ = 0;
 };
 
 }  // namespace mk

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "platform/ChildPath.h"
 #include "runtime/RoomContext.h"
 #include "runtime/RoomDescription.h"
 #include "runtime/kinds/ClipKind.h"
@@ -157,8 +158,7 @@ struct Checker {
     // The symbol of the clip at `path` on `view`, or "" (unknown view: "?" when the first name
     // stands somewhere, so nothing more can be said).
     std::string symbolAt(const std::string& path, const std::string& view, std::string& problem) const {
-        size_t slash = path.find('/');
-        std::string first = path.substr(0, slash);
+        const auto [first, rest] = splitChildPath(path);
         std::string sym;
         if (path == kDroppedIcon) {
             if (droppedOk) return "?";
@@ -189,8 +189,8 @@ struct Checker {
                 return {};
             }
         }
-        if (slash == std::string::npos || !env.symbols) return sym;
-        SymbolPathResult r = symbolBelow(*env.symbols, sym, path.substr(slash + 1));
+        if (!rest || !env.symbols) return sym;
+        SymbolPathResult r = symbolBelow(*env.symbols, sym, *rest);
         if (r.symbol.empty()) {
             problem = "\"" + path + "\": \"" + r.lastSymbol + "\" has no child \"" + r.missing + "\"";
             return {};

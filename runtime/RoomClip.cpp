@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "platform/ChildPath.h"
 #include "platform/Engine.h"
 #include "runtime/Effects.h"
 #include "runtime/LevelRoot.h"
@@ -254,29 +255,21 @@ SymbolPtr buildRoomSymbol(RoomDescriptionPtr room, SymbolBuilder& symbols) {
                 if (inst.view != v.label) continue;
                 const ClipKind* kind = ClipKindRegistry::builtin().find(inst.kind);
                 if (!kind || !kind->standsOnView || !kind->attach) continue;
-                std::string first = inst.name.substr(0, inst.name.find('/'));
+                const auto [first, rest] = splitChildPath(inst.name);
                 if (first != child.name) continue;
                 ClipInit init = [room, ci](Clip& c) {
                     const ClipInstanceDesc& in = room->clips[ci];
                     const ClipKind* k = ClipKindRegistry::builtin().find(in.kind);
                     if (RoomContext* ctx = RoomContext::of(c); ctx && k && k->attach) k->attach(c, in.data, *ctx);
                 };
-                if (first == inst.name) {
+                if (!rest) {
                     ClipInit before = p.init;
                     p.init = [before, init](Clip& c) {
                         if (before) before(c);
                         init(c);
                     };
                 } else {
-                    std::vector<std::string> path;
-                    size_t start = first.size() + 1;
-                    while (start <= inst.name.size()) {
-                        size_t slash = inst.name.find('/', start);
-                        path.push_back(inst.name.substr(start, slash == std::string::npos ? std::string::npos : slash - start));
-                        if (slash == std::string::npos) break;
-                        start = slash + 1;
-                    }
-                    p.symbol = withChildInit(p.symbol, path, init);
+                    p.symbol = withChildInit(p.symbol, childPathSteps(*rest), init);
                 }
             }
             f.children.push_back(std::move(p));

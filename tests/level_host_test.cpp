@@ -14,6 +14,7 @@
 #include "platform/RecordingAudio.h"
 #include "runtime/LevelRoot.h"
 #include "shell/LevelLocations.h"
+#include "tests/support/HostingShell.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/LoopPump.h"
 #include "tests/support/ShellFixture.h"
@@ -139,12 +140,7 @@ protected:
         svc.audio = audio.get();
         engine = std::make_unique<Engine>(svc);
         host = std::make_unique<LevelHost>(std::move(s));
-        ShellHooks hooks;
-        ShellOverlays overlays;
-        host->install(hooks, overlays);
-        overlays.sett_menu = makeSymbol("sett_menu", 2);
-        shell = std::make_unique<ShellRoot>(std::move(hooks), std::move(overlays));
-        host->bind(*shell);
+        shell = test::shellHosting(*host);
         toLevelPage();
         shell->kept.tcoin = coins;
         shell->UpdateCointxtfun();

@@ -11,8 +11,8 @@ sys.path.insert(0, os.path.join(HERE, '..', '..', '..', 'tools', 'levelgen'))
 import art as A
 import targets as T
 from tiles import START as TILE_START, TARGET as TILE_TARGET
-from roomkit import (SYM, sym, part, keyed, child, k, span, hot, item_symbols, controls,
-                     write_room, c, hs, rule, view_maker)
+from roomkit import (SYM, sym, part, keyed, child, k, span, hot, without_children, item_symbols, controls,
+                     write_room, c, hs, rule, view_maker, room_controls, room_record)
 
 OUT = os.path.dirname(HERE)
 A.backgrounds(); A.controls(); ITEMS = A.items(); A.dial_faces(); A.tile_pictures(); T.targets()
@@ -417,20 +417,6 @@ for n in range(1, 22):
         d['examine'] = 'img25'
     ICONS.append(d)
 
-room = {
-    'hubs': 2,
-    'title': {'art': [{'art': 'g10_title'}], 'play_btn': {'symbol': 'playbtn', 'x': 240, 'y': 410}},
-    'end': {'art': [{'art': 'g10_end'}]},
-    'controls': [
-        {'name': 'closebtn', 'symbol': 'btn_close', 'x': 468, 'y': 8},
-        {'name': 'downbtn', 'symbol': 'btn_down', 'x': 236, 'y': 432},
-        {'name': 'gateicon', 'symbol': 'gate_icon', 'x': 8, 'y': 8},
-    ],
-    'icons': ICONS,
-    'views': views,
-    'dropRules': rules,
-    'clips': clips,
-    'symbols': SYM,
-}
+room = room_record('g10_', room_controls((468, 8), (236, 432), (8, 8)), ICONS, views, rules, clips, play_y=410)
 if __name__ == '__main__':
     write_room(OUT, room)

@@ -9,7 +9,7 @@ sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, '..', '..', '..', 'tools', 'levelgen'))
 import art as A
 from roomkit import (SYM, sym, part, keyed, child, k, hot, item_symbols, controls,
-                     write_room, c, hs, rule, allf, reveal, view_maker)
+                     write_room, c, hs, rule, allf, reveal, view_maker, icon_bar, room_controls, room_record)
 
 OUT = os.path.dirname(HERE)
 A.backgrounds(); A.controls(); ITEMS = A.items(); GRID = A.targets(); A.gate_and_basin()
@@ -366,27 +366,8 @@ clips = [
      'item': 'magicstick', 'taken': PU['magicstick']['taken']},
 ]
 
-ICONS = []
-for i, n in enumerate(TAKEN):
-    d = {'name': ICON_OF[n], 'symbol': 'icon_' + n, 'x': 525 + (i % 2) * 36, 'y': 12 + (i // 2) * 66}
-    if n == 'wood':
-        d['examine'] = 'img5'
-    ICONS.append(d)
+ICONS = icon_bar(TAKEN, ICON_OF, 525, 12, 36, 66, examine={'wood': 'img5'})
 
-room = {
-    'hubs': 2,
-    'title': {'art': [{'art': 'g4_title'}], 'play_btn': {'symbol': 'playbtn', 'x': 240, 'y': 400}},
-    'end': {'art': [{'art': 'g4_end'}]},
-    'controls': [
-        {'name': 'closebtn', 'symbol': 'btn_close', 'x': 468, 'y': 8},
-        {'name': 'downbtn', 'symbol': 'btn_down', 'x': 236, 'y': 432},
-        {'name': 'gateicon', 'symbol': 'gate_icon', 'x': 8, 'y': 8},
-    ],
-    'icons': ICONS,
-    'views': views,
-    'dropRules': rules,
-    'clips': clips,
-    'symbols': SYM,
-}
+room = room_record('g4_', room_controls((468, 8), (236, 432), (8, 8)), ICONS, views, rules, clips)
 if __name__ == '__main__':
     write_room(OUT, room)

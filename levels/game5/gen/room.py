@@ -10,7 +10,8 @@ sys.path.insert(0, os.path.join(HERE, '..', '..', '..', 'tools', 'levelgen'))
 import art as A
 import tiles as T
 from roomkit import (SYM, sym, part, keyed, child, k, span, hot, without_children, item_symbols, controls,
-                     write_room, c, hs, rule, reveal, view_maker)
+                     write_room, c, hs, rule, reveal, view_maker, icon_bar, room_controls, counters,
+                     room_record)
 
 OUT = os.path.dirname(HERE)
 A.backgrounds(); A.controls(); A.items(); A.targets(); A.titles()
@@ -498,28 +499,9 @@ clips = [
      'taken': PU['itm10']['taken']},
 ]
 
-ICONS = []
-for i, n in enumerate(NAMES):
-    d = {'name': ICON_OF[n], 'symbol': 'icon_' + n, 'x': 525 + (i % 2) * 38, 'y': 4 + (i // 2) * 40}
-    if n == 'itm3':
-        d['examine'] = 'img20'
-    ICONS.append(d)
+ICONS = icon_bar(NAMES, ICON_OF, 525, 4, 38, 40, examine={'itm3': 'img20'})
 
-room = {
-    'hubs': 2,
-    'title': {'art': [{'art': 'g5_title'}], 'play_btn': {'symbol': 'playbtn', 'x': 240, 'y': 400}},
-    'end': {'art': [{'art': 'g5_end'}]},
-    'controls': [
-        {'name': 'closebtn', 'symbol': 'btn_close', 'x': 468, 'y': 8},
-        {'name': 'downbtn', 'symbol': 'btn_down', 'x': 236, 'y': 436},
-        {'name': 'gateicon', 'symbol': 'gate_icon', 'x': 8, 'y': 8},
-    ],
-    'icons': ICONS,
-    'counters': [{'name': 'countNum', 'text': {'name': 'txt', 'symbol': 'counter_txt', 'x': 562, 'y': 447}}],
-    'views': views,
-    'dropRules': rules,
-    'clips': clips,
-    'symbols': SYM,
-}
+room = room_record('g5_', room_controls((468, 8), (236, 436), (8, 8)), ICONS, views, rules, clips,
+                   counters=counters((562, 447)))
 if __name__ == '__main__':
     write_room(OUT, room)

@@ -9,7 +9,7 @@ sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, '..', '..', '..', 'tools', 'levelgen'))
 import art as A
 from roomkit import (SYM, sym, part, child, k, hot, without_children, item_symbols, controls, write_room, c,
-                     hs, rule, allf)
+                     hs, rule, allf, icon_bar, room_controls, counters, room_record)
 
 OUT = os.path.dirname(HERE)
 A.backgrounds(); A.controls(); ITEMS = A.items(); A.targets()
@@ -624,31 +624,9 @@ clips = [
       for n, solved, prize in [('aa', 'hit3', 'hamour'), ('bb', 'hit18', 'ironball2'), ('cc', 'hit23', 'steal')]],
 ]
 
-ICONS = []
-for i, n in enumerate(ORDER):
-    d = {'name': ICON_OF[n], 'symbol': 'icon_' + n, 'x': A.BAR_X + 4 + (i % 3) * 36, 'y': 6 + (i // 3) * 44}
-    if n == 'hamour':
-        d['examine'] = 'img8'
-    ICONS.append(d)
+ICONS = icon_bar(ORDER, ICON_OF, A.BAR_X + 4, 6, 36, 44, columns=3, examine={'hamour': 'img8'})
 
-room = {
-    'hubs': 2,
-    'title': {'art': [{'art': 'g6_title'}], 'play_btn': {'symbol': 'playbtn', 'x': 240, 'y': 410}},
-    'end': {'art': [{'art': 'g6_end'}]},
-    'controls': [
-        {'name': 'closebtn', 'symbol': 'btn_close', 'x': 440, 'y': 6},
-        {'name': 'downbtn', 'symbol': 'btn_down', 'x': 221, 'y': 436},
-        {'name': 'gateicon', 'symbol': 'gate_icon', 'x': 6, 'y': 6},
-    ],
-    'icons': ICONS,
-    'counters': [
-        {'name': 'countNum', 'text': {'name': 'txt', 'symbol': 'counter_txt', 'x': A.BAR_X + 24, 'y': 448}},
-        {'name': 'countNum1', 'text': {'name': 'txt1', 'symbol': 'counter_txt', 'x': A.BAR_X + 76, 'y': 448}},
-    ],
-    'views': views,
-    'dropRules': rules,
-    'clips': clips,
-    'symbols': SYM,
-}
+room = room_record('g6_', room_controls((440, 6), (221, 436), (6, 6)), ICONS, views, rules, clips, play_y=410,
+                   counters=counters((A.BAR_X + 24, 448), (A.BAR_X + 76, 448)))
 if __name__ == '__main__':
     write_room(OUT, room)

@@ -10,7 +10,7 @@ sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, '..', '..', '..', 'tools', 'levelgen'))
 import art as A
 from roomkit import (SYM, sym, part, keyed, child, k, span, hot, item_symbols, controls, write_room, c, hs,
-                     rule, allf, reveal)
+                     rule, allf, reveal, icon_bar, room_controls, counters, room_record)
 
 OUT = os.path.dirname(HERE)
 A.backgrounds(); A.controls(); ITEMS = A.items(); A.targets()
@@ -638,30 +638,10 @@ clips = [
     {'view': 'gate', 'name': 'gate1', 'kind': 'ExitClip'},
 ]
 
-ICONS = []
-for i, n in enumerate(ORDER):
-    d = {'name': ICON_OF[n], 'symbol': 'icon_' + n, 'x': 484 + (i % 3) * 38, 'y': 8 + (i // 3) * 47}
-    ex = {'hkey1': 'img15', 'paper1': 'img23', 'paper2': 'img24', 'coin1': 'img29', 'coin2': 'img29', 'coin3': 'img29'}
-    if n in ex:
-        d['examine'] = ex[n]
-    ICONS.append(d)
+EXAMINE = {'hkey1': 'img15', 'paper1': 'img23', 'paper2': 'img24', 'coin1': 'img29', 'coin2': 'img29', 'coin3': 'img29'}
+ICONS = icon_bar(ORDER, ICON_OF, 484, 8, 38, 47, columns=3, examine=EXAMINE)
 
-room = {
-    'hubs': 2,
-    'title': {'art': [{'art': 'g7_title'}], 'play_btn': {'symbol': 'playbtn', 'x': 240, 'y': 400}},
-    'end': {'art': [{'art': 'g7_end'}]},
-    'controls': [
-        {'name': 'closebtn', 'symbol': 'btn_close', 'x': 428, 'y': 8},
-        {'name': 'downbtn', 'symbol': 'btn_down', 'x': 216, 'y': 434},
-        {'name': 'gateicon', 'symbol': 'gate_icon', 'x': 8, 'y': 8},
-    ],
-    'icons': ICONS,
-    'counters': [{'name': 'countNum', 'text': {'name': 'txt', 'symbol': 'counter_txt', 'x': 522, 'y': 432}},
-                 {'name': 'countNum1', 'text': {'name': 'txt1', 'symbol': 'counter_txt', 'x': 560, 'y': 432}}],
-    'views': views,
-    'dropRules': rules,
-    'clips': clips,
-    'symbols': SYM,
-}
+room = room_record('g7_', room_controls((428, 8), (216, 434), (8, 8)), ICONS, views, rules, clips,
+                   counters=counters((522, 432), (560, 432)))
 if __name__ == '__main__':
     write_room(OUT, room)

@@ -9,7 +9,7 @@ sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, '..', '..', '..', 'tools', 'levelgen'))
 import art as A
 from roomkit import (SYM, sym, part, keyed, child, k, span, hot, without_children, item_symbols, controls,
-                     write_room, c, hs, rule, allf, reveal, view_maker)
+                     write_room, c, hs, rule, allf, reveal, view_maker, icon_bar, room_controls, room_record)
 
 OUT = os.path.dirname(HERE)
 A.backgrounds(); A.controls(); ITEMS = A.items(); A.dials(); A.targets()
@@ -417,28 +417,8 @@ clips = [
     {'view': 'gate', 'name': 'gate1', 'kind': 'ExitClip'},
 ]
 
-ICONS = []
-for i, n in enumerate(ORDER):
-    d = {'name': ICON_OF[n], 'symbol': 'icon_' + n, 'x': 525 + (i % 2) * 36, 'y': 11 + (i // 2) * 53}
-    if n == 'fishh':
-        d['examine'] = 'img22'
-    ICONS.append(d)
+ICONS = icon_bar(ORDER, ICON_OF, 525, 11, 36, 53, examine={'fishh': 'img22'})
 
-room = {
-    'hubs': 2,
-    'title': {'art': [{'art': 'g9_title'}], 'play_btn': {'symbol': 'playbtn', 'x': 240, 'y': 400}},
-    'end': {'art': [{'art': 'g9_end'}]},
-    'controls': [
-        {'name': 'closebtn', 'symbol': 'btn_close', 'x': 468, 'y': 8},
-        {'name': 'downbtn', 'symbol': 'btn_down', 'x': 236, 'y': 436},
-        {'name': 'gateicon', 'symbol': 'gate_icon', 'x': 470, 'y': 6},
-    ],
-    'icons': ICONS,
-    'views': views,
-    'dropRules': rules,
-    'clicks': clicks,
-    'clips': clips,
-    'symbols': SYM,
-}
+room = room_record('g9_', room_controls((468, 8), (236, 436), (470, 6)), ICONS, views, rules, clips, clicks=clicks)
 if __name__ == '__main__':
     write_room(OUT, room)

@@ -1,0 +1,79 @@
+// CPU the game takes while the player only looks: the window on a virtual X display of
+// 1280 x 720, once on the home screen and once in a room at rest, measured over a few seconds
+// of the real loop (the game process's user + system time, and the X server's beside it).
+#include <sys/resource.h>
+
+#include <thread>
+
+#include "BenchGame.h"
+#include "BenchReport.h"
+#include "Benches.h"
+#include "platform/SdlWindowBackend.h"
+#include "tools/XvfbServer.h"
+
+namespace mk::bench {
+
+namespace {
+
+double processCpuSeconds() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+struct CpuShare {
+    double game = 0, server = 0;  // fractions of one core
+    int width = 0, height = 0;
+};
+
+CpuShare measure(const tools::XvfbServer& x, const std::function<void(BenchGame&)>& to, double seconds) {
+    BenchGame g(0, 0, true);
+    to(g);
+    std::string error;
+    auto window = SdlWindowBackend::open(g.engine(), WindowOptions{}, &error);
+    if (!window) throw std::runtime_error("no window: " + error);
+    CpuShare share;
+    SDL_GetWindowSize(window->window(), &share.width, &share.height);
+    std::thread meter([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1000));  // the first frames settle
+        double g0 = processCpuSeconds(), x0 = x.cpuSeconds();
+        auto start = Clock::now();
+        std::this_thread::sleep_for(std::chrono::milliseconds(int(seconds * 1000)));
+        double wall = msSince(start) / 1000;
+        share.game = (processCpuSeconds() - g0) / wall;
+        share.server = (x.cpuSeconds() - x0) / wall;
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+    });
+    window->run();
+    meter.join();
+    return share;
+}
+
+}  // namespace
+
+void benchWindowCpu(const BenchOptions& options) {
+    section("CPU of a still screen in the window (virtual X display 1280x720)");
+    std::string why;
+    auto x = tools::XvfbServer::start(1280, 720, &why);
+    if (!x) {
+        note("cannot start Xvfb: " + why);
+        return;
+    }
+    tools::useXDisplay(x->display());
+    const double seconds = options.quick ? 2 : 3;
+    const double budget = 2;  // per cent of one core
+    auto show = [&](const std::string& what, const CpuShare& s) {
+        figure(what, s.game * 100, "%", budget,
+               "window " + std::to_string(s.width) + "x" + std::to_string(s.height) + ", X server " +
+                   std::to_string(int(s.server * 100 + 0.5)) + " %");
+    };
+    show("home screen at rest, CPU of one core", measure(*x, [](BenchGame& g) { g.run("settle\n"); }, seconds));
+    show("room at rest (level 1, first View), CPU of one core", measure(*x, [](BenchGame& g) {
+             g.toLevelList();
+             g.run("tap Level1\nsettle\ntap play_btn\nsettle\n");
+         }, seconds));
+}
+
+}  // namespace mk::bench

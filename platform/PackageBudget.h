@@ -1,0 +1,97 @@
+#pragma once
+// The one budget of a level package: every reader of a package (the game, mkcheck, mkpack)
+// holds it to these limits, so no package that one of them accepts is refused by another and
+// no package, however it was made, can make a reader run out of memory or time.
+//
+// Each limit is checked before the allocation it bounds: the byte count before anything is
+// parsed, the JSON's nesting and size in a pass that builds nothing, each picture before it is
+// kept or drawn, and the room's symbols (runtime/RoomBudget.h) before frames are expanded. So
+// refusing a package costs time in proportion to the bytes read, never to what they claim.
+//
+// The values leave room for rooms much larger than the shipped ones. The largest shipped room
+// (about 200 KB packed, 141 symbols, 157 pictures) with ten times its content stays well inside
+// every limit; tests measure the shipped rooms against them.
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace mk {
+
+struct PackageBudget {
+    // Whole package file. Largest shipped room 199 KB, ten times its content about 2 MB; 8 MiB
+    // leaves four times that, while the parsed document of the worst 8 MiB stays near 100 MB.
+    uint64_t packageBytes;
+    // Nesting of the JSON document. Shipped rooms reach 13 levels, and more content does not
+    // nest deeper; 64 keeps every recursive walk of a value (comparison, copy, the checks of
+    // nested conditions) a few dozen frames deep.
+    int jsonDepth;
+    // JSON values in the document, object keys included: what the parsed document costs (about
+    // 100 bytes each at worst). Shipped rooms hold at most 6 300, ten times that 63 000.
+    uint64_t jsonValues;
+    // Symbols in the room's table. Shipped rooms have at most 141, ten times that 1 410.
+    uint64_t symbols;
+    // Frames of one symbol (30 a second). Shipped animations run to 70 frames; 3 000 frames are
+    // 100 s, four times a tenfold animation.
+    int64_t framesPerSymbol;
+    // Art parts and children standing on one frame of one symbol or view. Shipped rooms need at
+    // most 59; 2 048 is more than three times a tenfold crowd.
+    uint64_t placementsPerFrame;
+    // Everything the display's symbols hold once frames are expanded: every frame, every art
+    // part and every child of every frame, including the copies the room makes of each view's
+    // children and of the clips reached by a path. Counted before anything is expanded, so a
+    // symbol of thousands of frames placed thousands of times is refused, not built. Shipped
+    // rooms need at most 12 430; ten times their content at most 210 691 (more than ten times,
+    // since every view holds every icon). At about 160 bytes an entry, 500 000 is some 80 MB.
+    uint64_t expandedChildren;
+    // SVG text of one picture. Shipped pictures reach 13.4 KB; 512 KiB is nearly four times a
+    // tenfold picture.
+    uint64_t svgBytesPerArt;
+    // Elements of one picture: what its parse and each rasterisation cost. Shipped pictures have
+    // at most 165; 8 192 is five times a tenfold picture.
+    uint64_t svgElementsPerArt;
+    // Nesting of one picture's elements. Shipped pictures nest 4 deep; 32 is far above what a
+    // drawing tool writes and below what the SVG loader's own attribute stack holds.
+    uint64_t svgNestingPerArt;
+    // Longest side of one texture, in pixels (4096 x 4096 RGBA is 64 MiB). The renderer never
+    // rasterises beyond it, and a picture whose own size in stage units exceeds it is refused,
+    // since it could never be drawn at its size. Shipped pictures are at most 600 units wide.
+    int rasterSidePx;
+};
+
+inline constexpr PackageBudget kPackageBudget{
+    .packageBytes = 8ull << 20,
+    .jsonDepth = 64,
+    .jsonValues = 500'000,
+    .symbols = 4'096,
+    .framesPerSymbol = 3'000,
+    .placementsPerFrame = 2'048,
+    .expandedChildren = 500'000,
+    .svgBytesPerArt = 512ull << 10,
+    .svgElementsPerArt = 8'192,
+    .svgNestingPerArt = 32,
+    .rasterSidePx = 4'096,
+};
+
+// "<what>, over the limit of <limit> <unit>": how every refusal names the limit it broke.
+std::string overLimit(const std::string& what, uint64_t limit, const std::string& unit);
+
+// A file's size against the package limit (a room file is part of its package).
+std::optional<std::string> packageBytesProblem(uint64_t byteCount, const PackageBudget& budget = kPackageBudget);
+
+// The JSON's nesting and value count, read in one pass that builds no document. A nesting
+// problem names the path to where the limit was crossed (`"room"."views"[3]...`). Syntax
+// errors are no budget problem: the parse that follows reports them.
+std::optional<std::string> jsonShapeProblem(std::span<const uint8_t> bytes,
+                                            const PackageBudget& budget = kPackageBudget);
+
+// The two above for a package's bytes; messages start with "package: ".
+std::optional<std::string> packageShapeProblem(std::span<const uint8_t> bytes,
+                                               const PackageBudget& budget = kPackageBudget);
+
+// One picture's size, element count, nesting and raster size; the message names `artId`.
+std::optional<std::string> artBudgetProblem(std::string_view artId, std::string_view svg,
+                                            const PackageBudget& budget = kPackageBudget);
+
+}  // namespace mk

@@ -1,0 +1,232 @@
+#include "runtime/RoomBudget.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <vector>
+
+#include "platform/UntrustedText.h"
+#include "runtime/SymbolBuilder.h"
+
+namespace mk {
+
+namespace {
+
+using json = nlohmann::json;
+
+const json& listOf(const json& j, const char* key) {
+    static const json empty = json::array();
+    if (!j.is_object()) return empty;
+    auto it = j.find(key);
+    return it != j.end() && it->is_array() ? *it : empty;
+}
+
+std::string textIn(const json& j, const char* key) {
+    if (!j.is_object()) return {};
+    auto it = j.find(key);
+    return it != j.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+// A symbol's frame count as written, without narrowing: a count beyond the limit must be seen
+// as such, not as whatever it wraps to.
+int64_t framesAsWritten(const json& def) {
+    auto it = def.find("frames");
+    if (it == def.end()) return 1;
+    if (it->is_number_unsigned()) return static_cast<int64_t>(std::min<uint64_t>(it->get<uint64_t>(), INT64_MAX));
+    if (it->is_number_integer()) return it->get<int64_t>();
+    return 1;
+}
+
+class Measure {
+public:
+    Measure(const json& room, const PackageBudget& budget, RoomMeasure& out)
+        : room_(room), budget_(budget), out_(out) {}
+
+    void run() {
+        if (!room_.is_object()) return;
+        if (!symbols() || !levelRoot() || !roomClip()) return;
+        clipPaths();
+    }
+
+private:
+    bool fail(const std::string& element, const std::string& what) {
+        out_.problem = element + ": " + what;
+        return false;
+    }
+    bool add(uint64_t entries, const std::string& element) {
+        out_.expandedChildren += entries;
+        if (out_.expandedChildren <= budget_.expandedChildren) return true;
+        return fail(element, overLimit("the room's symbols expand to more", budget_.expandedChildren,
+                                       "children in total once frames are expanded"));
+    }
+    bool framePlacements(uint64_t count, const std::string& element) {
+        out_.mostPlacementsOnAFrame = std::max(out_.mostPlacementsOnAFrame, count);
+        if (count <= budget_.placementsPerFrame) return true;
+        return fail(element, overLimit(std::to_string(count) + " placements", budget_.placementsPerFrame,
+                                       "placements per frame"));
+    }
+
+    // Each symbol once, as the builder expands it: every frame, and each art part and child
+    // on every frame of its span (the builder's own clamps, so the count is what it makes).
+    bool symbols() {
+        auto it = room_.find("symbols");
+        if (it == room_.end() || !it->is_object()) return true;
+        out_.symbols = it->size();
+        if (out_.symbols > budget_.symbols)
+            return fail("room", overLimit(std::to_string(out_.symbols) + " symbols", budget_.symbols, "symbols"));
+        for (auto& [name, def] : it->items()) {
+            if (!def.is_object()) continue;
+            const std::string el = "symbol " + quotedName(name);
+            const int64_t written = framesAsWritten(def);
+            if (written > budget_.framesPerSymbol)
+                return fail(el, "\"frames\" must be a whole number from 1 to " + std::to_string(budget_.framesPerSymbol) +
+                                    " (" + overLimit(std::to_string(written) + " frames",
+                                                     static_cast<uint64_t>(budget_.framesPerSymbol), "frames per symbol") +
+                                    ")");
+            const int frames = static_cast<int>(std::max<int64_t>(1, written));
+            out_.longestSymbolFrames = std::max<int64_t>(out_.longestSymbolFrames, frames);
+            // Placements starting (+1) and ending (-1) at each frame: bounded by the frame limit.
+            std::vector<int64_t> starts(static_cast<size_t>(frames) + 1, 0);
+            uint64_t entries = static_cast<uint64_t>(frames);
+            auto stand = [&](int first, int last) {
+                ++starts[first - 1];
+                --starts[last];
+                entries += static_cast<uint64_t>(last - first + 1);
+            };
+            for (auto& part : listOf(def, "parts")) {
+                if (!part.is_object()) continue;
+                int firstKey = 1;
+                if (auto keys = part.find("keys"); keys != part.end() && keys->is_array() && !keys->empty()) {
+                    int carried = 1;
+                    firstKey = INT32_MAX;
+                    for (auto& key : *keys) {
+                        carried = wholeField(key, "frame", carried);
+                        firstKey = std::min(firstKey, carried);
+                    }
+                }
+                int from = std::clamp(wholeField(part, "from", firstKey), 1, frames);
+                int to = std::clamp(wholeField(part, "to", frames), from, frames);
+                stand(from, to);
+            }
+            for (auto& child : listOf(def, "children")) {
+                const std::string childName = textIn(child, "name"), childSymbol = textIn(child, "symbol");
+                if (childName.empty() || childSymbol.empty()) continue;
+                auto span = childFrames(child, frames);
+                stand(span.first, span.second);
+                if (auto& known = childSymbols_[{name, childName}];
+                    std::find(known.begin(), known.end(), childSymbol) == known.end())
+                    known.push_back(childSymbol);
+            }
+            int64_t standing = 0;
+            for (int f = 0; f < frames; ++f) {
+                standing += starts[static_cast<size_t>(f)];
+                if (!framePlacements(static_cast<uint64_t>(standing), el + ": frame " + std::to_string(f + 1)))
+                    return false;
+            }
+            shallow_[name] = entries;
+            if (!add(entries, el)) return false;
+        }
+        return true;
+    }
+
+    static std::pair<int, int> childFrames(const json& child, int frames) {
+        auto r = child.find("frames");
+        if (r == child.end() || !r->is_array() || r->size() != 2 || !(*r)[0].is_number_integer() ||
+            !(*r)[1].is_number_integer())
+            return {1, frames};
+        int first = std::clamp(wholeItem(*r, 0, 1), 1, frames);
+        int last = std::clamp(wholeItem(*r, 1, frames), first, frames);
+        return {first, last};
+    }
+
+    uint64_t shallowOf(const std::string& symbol) const {
+        auto it = shallow_.find(symbol);
+        return it == shallow_.end() ? 0 : it->second;
+    }
+
+    // Three frames, the backdrop on each, the title's and the end's art, the play button and
+    // the room clip.
+    bool levelRoot() {
+        const json* title = room_.contains("title") ? &room_["title"] : nullptr;
+        const json* end = room_.contains("end") ? &room_["end"] : nullptr;
+        uint64_t titleArt = title ? listOf(*title, "art").size() : 0, endArt = end ? listOf(*end, "art").size() : 0;
+        if (!framePlacements(titleArt + 2, "title") || !framePlacements(endArt + 1, "end")) return false;
+        return add(3 + 3 + titleArt + endArt + 2, "title");
+    }
+
+    // One frame per view after the first; what stands on every frame (controls, counters,
+    // icons) is copied into each of them, and each view child's symbol is copied for it.
+    bool roomClip() {
+        const json& views = listOf(room_, "views");
+        const uint64_t frames = 1 + views.size();
+        if (frames > static_cast<uint64_t>(budget_.framesPerSymbol))
+            return fail("room", overLimit(std::to_string(views.size()) + " views (a frame each)",
+                                          static_cast<uint64_t>(budget_.framesPerSymbol), "frames per symbol"));
+        const uint64_t always =
+            listOf(room_, "controls").size() + listOf(room_, "counters").size() + listOf(room_, "icons").size();
+        if (!framePlacements(always, "room") || !add(frames + always, "room")) return false;
+        for (size_t i = 0; i < views.size(); ++i) {
+            const json& view = views[i];
+            const std::string el = "view " + std::to_string(i + 1);
+            const json& children = listOf(view, "children");
+            const uint64_t standing = listOf(view, "art").size() + children.size() + always;
+            if (!framePlacements(standing, el) || !add(standing, el)) return false;
+            const std::string label = textIn(view, "label");
+            for (auto& child : children) {
+                const std::string symbol = textIn(child, "symbol");
+                if (!add(shallowOf(symbol), el)) return false;
+                if (!label.empty()) viewChildren_[{label, textIn(child, "name")}] = symbol;
+            }
+        }
+        return true;
+    }
+
+    // A clip instance reached by a path ("holder/mirror") gets copies of the symbols along
+    // the path: the view child's, then each distinct symbol of the children the path names.
+    bool clipPaths() {
+        const json& clips = listOf(room_, "clips");
+        for (size_t i = 0; i < clips.size(); ++i) {
+            const std::string path = textIn(clips[i], "name");
+            size_t slash = path.find('/');
+            if (slash == std::string::npos) continue;
+            auto top = viewChildren_.find({textIn(clips[i], "view"), path.substr(0, slash)});
+            if (top == viewChildren_.end()) continue;
+            const std::string el = "clip " + std::to_string(i + 1);
+            if (!add(shallowOf(top->second), el)) return false;
+            std::set<std::string> level{top->second};
+            while (slash != std::string::npos && !level.empty()) {
+                size_t next = path.find('/', slash + 1);
+                const std::string step = path.substr(slash + 1, next == std::string::npos ? std::string::npos : next - slash - 1);
+                std::set<std::string> below;
+                for (const std::string& symbol : level) {
+                    auto found = childSymbols_.find({symbol, step});
+                    if (found == childSymbols_.end()) continue;
+                    for (const std::string& child : found->second) {
+                        if (!add(shallowOf(child), el)) return false;
+                        below.insert(child);
+                    }
+                }
+                level = std::move(below);
+                slash = next;
+            }
+        }
+        return true;
+    }
+
+    const json& room_;
+    const PackageBudget& budget_;
+    RoomMeasure& out_;
+    std::map<std::string, uint64_t> shallow_;  // entries one copy of each symbol holds
+    std::map<std::pair<std::string, std::string>, std::vector<std::string>> childSymbols_;  // (symbol, child name)
+    std::map<std::pair<std::string, std::string>, std::string> viewChildren_;               // (view, child name)
+};
+
+}  // namespace
+
+RoomMeasure measureRoom(const json& room, const PackageBudget& budget) {
+    RoomMeasure out;
+    Measure(room, budget, out).run();
+    return out;
+}
+
+}  // namespace mk
