@@ -45,8 +45,9 @@ void FrameActions::install(Clip& clip) {
             clip.setFrameScript(frame, list.front());
             continue;
         }
-        clip.setFrameScript(frame, [list](Clip& self) {
-            for (auto& action : list) action(self);
+        // A copy by init-capture: clang before 16 cannot capture a structured binding.
+        clip.setFrameScript(frame, [actions = list](Clip& self) {
+            for (auto& action : actions) action(self);
         });
     }
 }
