@@ -3,17 +3,19 @@
 // the last step the game's reader takes (the room's expansion, added up after the whole
 // document is parsed). Beside it, one that breaks the JSON nesting limit at its very end (the
 // measuring pass reads it all, no document is built) and one over the byte limit (refused by
-// its size). Each figure is printed with the budget it is measured against.
+// its size). Each figure is printed beside the time budget of a refusal, and the package
+// budget it is measured against is named.
+#include <cstdio>
+
 #include <nlohmann/json.hpp>
 
 #include "BenchReport.h"
 #include "Benches.h"
-
 #include "platform/LevelPackage.h"
 #include "platform/PackageBudget.h"
 #include "runtime/LevelRoot.h"
 
-namespace mk::bench {
+namespace mk {
 
 namespace {
 
@@ -48,47 +50,51 @@ std::string oversizedPackage() {
 }
 
 // The game's reader: the package, then the room as the level is built from it. Returns the
-// refusal's message, empty when the package was accepted.
-std::string refusalOf(const std::string& bytes) {
+// reason, empty if the package was accepted.
+std::string refusal(const std::string& bytes) {
     ParsedPackage parsed = parseLevelPackage(bytes);
     if (!parsed.ok()) return parsed.error;
-    BuiltLevel built = buildLevelFromPackage(*parsed.package, "bench.mkl", "bench-refusal/");
-    return built.ok() ? std::string() : built.error;
+    return buildLevelFromPackage(*parsed.package, "bench.mkl", "bench-refusal/").error;
 }
 
 }  // namespace
 
-// Refusing costs time in proportion to the bytes read; half a second is what a player would
-// wait at most for a broken download to turn into the Retry/Back overlay.
+namespace bench {
+
+// What a hostile package may cost the player before the download's retry and back show.
+constexpr double kRefusalBudgetMs = 500;
+
 void benchPackageRefusal(const BenchOptions& options) {
-    section("package budget: time to refuse the largest budget-breaking packages");
+    section("refusal of budget-breaking packages (the game's reader)");
+    const int reps = options.quick ? 3 : 9;
     struct Case {
         const char* name;
         std::string (*make)();
-        const char* limit;
     };
-    const Case cases[] = {
-        {"refuse: largest breaking the expansion", &lateExpansionPackage, "500000 children once frames are expanded"},
-        {"refuse: largest breaking the nesting", &lateNestingPackage, "64 levels of JSON"},
-        {"refuse: over the byte limit", &oversizedPackage, "8 MiB a package"},
-    };
-    const int reps = options.quick ? 3 : 7;
+    const Case cases[] = {{"largest package, over the expansion limit at its end", &lateExpansionPackage},
+                          {"largest package, over the JSON nesting limit at its end", &lateNestingPackage},
+                          {"package over the byte limit", &oversizedPackage}};
     for (const Case& c : cases) {
         const std::string bytes = c.make();
-        std::string error;
+        std::string reason;
         std::vector<double> times;
         for (int i = 0; i < reps; ++i) {
             auto start = Clock::now();
-            error = refusalOf(bytes);
+            reason = refusal(bytes);
             times.push_back(msSince(start));
         }
-        if (error.empty()) {
-            note(std::string(c.name) + ": the package was accepted");
+        if (reason.empty()) {
+            note(std::string(c.name) + ": accepted, which it must not be");
             continue;
         }
-        figure(c.name, median(times), "ms", 500,
-               std::to_string(bytes.size()) + " B; limit " + c.limit + "; \"" + error.substr(0, 140) + "\"");
+        char size[32];
+        std::snprintf(size, sizeof size, "%.2f MiB; ", bytes.size() / 1048576.0);
+        figure(c.name, median(times), "ms", kRefusalBudgetMs, size + reason.substr(0, 90));
     }
+    note("the package budget: " + std::to_string(kPackageBudget.packageBytes >> 20) + " MiB a package, " +
+         std::to_string(kPackageBudget.jsonDepth) + " levels of JSON, " +
+         std::to_string(kPackageBudget.expandedChildren) + " children once frames are expanded");
 }
 
-}  // namespace mk::bench
+}  // namespace bench
+}  // namespace mk

@@ -1,5 +1,6 @@
 // murkhold_bench: every benchmark, each figure beside its budget. `--quick` runs fewer
-// repetitions; `--only NAME` runs one group (synthetic, save, player, frames, cpu, resident, refusal).
+// repetitions; `--only NAME` runs one group (synthetic, save, player, frames, cpu, resident,
+// refusal).
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>

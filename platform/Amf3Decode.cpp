@@ -72,7 +72,6 @@ public:
         }
     }
 
-    bool atEnd() const { return pos_ == in_.size(); }
     size_t pos() const { return pos_; }
 
 private:
@@ -304,10 +303,6 @@ private:
     }
 };
 
-}  // namespace
-
-namespace {
-
 DecodeResult readOne(std::span<const uint8_t> bytes, const Limits& limits) {
     DecodeResult result;
     Reader reader(bytes, limits);
@@ -316,9 +311,9 @@ DecodeResult readOne(std::span<const uint8_t> bytes, const Limits& limits) {
         result.error = reader.error.value_or(DecodeError{"undecodable", reader.pos()});
         return result;
     }
-    // The budgets were charged as the value will be written back, all but the bytes: a value
-    // that would be written larger than the reader looks at is refused here, so whatever is
-    // accepted reads again once written.
+    // Reading charged the budgets for what references copy, not for the written size nor for
+    // the table entries the copies become once written inline: the whole cost of writing the
+    // value back is checked here, so whatever is accepted reads again once written.
     if (!encodedCost(*v).fits(limits)) {
         result.error = DecodeError{"larger than the limits once written back", reader.pos()};
         return result;

@@ -14,6 +14,24 @@ Clip::~Clip() {
     for (auto& c : children_) c->parent_ = nullptr;
 }
 
+void noteDisplayChange(const Clip* owner, bool ownVisibility) {
+    if (owner) owner->noteChange(ownVisibility);
+}
+
+void Clip::noteChange(bool ownVisibility) const {
+    if (!ownVisibility && !visible) return;
+    const Clip* c = this;
+    for (; c->parent_; c = c->parent_)
+        if (!c->parent_->visible) return;
+    if (c->stageRoot_) ++c->displayChanges_;
+}
+
+void Clip::setText(std::string t) {
+    if (t == text_) return;
+    text_ = std::move(t);
+    noteChange();
+}
+
 ClipPtr Clip::create(SymbolPtr symbol, std::string name, const ClipInit& init) {
     return make(std::move(symbol), std::move(name), nullptr, nullptr, init);
 }
@@ -101,6 +119,9 @@ void Clip::performMove(int frame, bool play) {
 
 void Clip::enterFrame(int frame) {
     busy_++;
+    // Frames that place the same art look the same: stepping between them draws nothing new
+    // (children that come or go are noted as they do).
+    if (!(symbol_->frames[current_ - 1].art == symbol_->frames[frame - 1].art)) noteChange();
     current_ = frame;
     buildChildrenFor(frame);
     busy_--;
@@ -126,7 +147,22 @@ bool Clip::advanceTimeline() {
     return wrapped;
 }
 
+namespace {
+std::vector<const Clip*> visibleChildren(const std::vector<ClipPtr>& children) {
+    std::vector<const Clip*> shown;
+    for (auto& c : children)
+        if (c->visible) shown.push_back(c.get());
+    return shown;
+}
+}  // namespace
+
 void Clip::buildChildrenFor(int frame) {
+    const std::vector<const Clip*> shownBefore = visibleChildren(children_);
+    placeChildrenFor(frame);
+    if (visibleChildren(children_) != shownBefore) noteChange();
+}
+
+void Clip::placeChildrenFor(int frame) {
     const FrameDef& def = symbol_->frames[frame - 1];
     // Which timeline children survive: same slot name and symbol on the new frame.
     std::vector<ClipPtr> timeline(def.children.size());
@@ -219,12 +255,15 @@ void Clip::addChildAt(ClipPtr c, int index) {
             break;
         }
     c->parent_ = this;
+    bool shown = c->visible;
     children_.insert(children_.begin() + index, std::move(c));
+    if (shown) noteChange();
 }
 
 ClipPtr Clip::removeChildAt(int index) {
     if (index < 0 || index >= numChildren()) return nullptr;
     ClipPtr c = children_[index];
+    if (c->visible) noteChange();
     children_.erase(children_.begin() + index);
     c->parent_ = nullptr;
     return c;

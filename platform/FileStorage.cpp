@@ -154,8 +154,9 @@ bool FileStorage::rename(const std::string& from, const std::string& to) {
 
 bool FileStorage::exists(const std::string& name) {
     if (!isPlainName(name)) return false;
+    // Anything standing at the name counts, a link to nothing included: it blocks a rename too.
     std::error_code ec;
-    return fs::exists(folder_ / name, ec);
+    return fs::exists(fs::symlink_status(folder_ / name, ec));
 }
 
 }  // namespace mk

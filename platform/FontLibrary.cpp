@@ -31,16 +31,17 @@ std::string FontLibrary::path(bool bold) const {
     return {};
 }
 
-TTF_Font* FontLibrary::font(bool bold, int pixelSize) {
+TTF_Font* FontLibrary::font(bool bold, int pixelSize, int horizontalDpi) {
     if (!ttfReady_) return nullptr;
     pixelSize = std::clamp(pixelSize, 1, 1024);
-    auto key = std::make_pair(bold, pixelSize);
+    horizontalDpi = std::clamp(horizontalDpi, 1, kDpi * 16);
+    auto key = std::make_tuple(bold, pixelSize, horizontalDpi);
     auto it = open_.find(key);
     if (it != open_.end()) return it->second;
     TTF_Font* f = nullptr;
     std::string p = path(bold);
     if (p.empty() && bold) p = path(false);  // regular face rather than no text at all
-    if (!p.empty()) f = TTF_OpenFont(p.c_str(), pixelSize);
+    if (!p.empty()) f = TTF_OpenFontDPI(p.c_str(), pixelSize, unsigned(horizontalDpi), unsigned(kDpi));
     open_[key] = f;
     return f;
 }

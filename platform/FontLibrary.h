@@ -6,7 +6,7 @@
 
 #include <map>
 #include <string>
-#include <utility>
+#include <tuple>
 
 namespace mk {
 
@@ -17,14 +17,18 @@ public:
     FontLibrary(const FontLibrary&) = delete;
     FontLibrary& operator=(const FontLibrary&) = delete;
 
+    // Points are pixels at this resolution.
+    static constexpr int kDpi = 72;
+
     // The font at `pixelSize` (clamped to 1..1024), or null when no font file can be opened.
-    TTF_Font* font(bool bold, int pixelSize);
+    // A horizontal resolution other than kDpi widens (or narrows) the glyphs by its ratio to it.
+    TTF_Font* font(bool bold, int pixelSize, int horizontalDpi = kDpi);
     // The file used for the face, empty when none was found.
     std::string path(bool bold) const;
 
 private:
     bool ttfReady_ = false;
-    std::map<std::pair<bool, int>, TTF_Font*> open_;  // null remembers a face that failed
+    std::map<std::tuple<bool, int, int>, TTF_Font*> open_;  // null remembers a face that failed
 };
 
 }  // namespace mk

@@ -39,20 +39,6 @@ inline QuadPlacement placeQuad(const Matrix& m, double w, double h) {
     return q;
 }
 
-// The raster size used for a picture that will be drawn `px` pixels long. Sizes are rounded
-// up to a step of an eighth of their power of two, so a scale tween rasterises a picture a
-// handful of times per doubling instead of every frame, and a texture is only ever shrunk
-// (by at most 12.5 %) when drawn, never blown up.
-inline int rasterBucket(double px, int maxPx = 4096) {
-    int n = static_cast<int>(std::ceil(px - 1e-6));
-    if (n < 1) return 1;
-    if (n >= maxPx) return maxPx;
-    int pow2 = 1;
-    while (pow2 * 2 <= n) pow2 *= 2;
-    int step = std::max(1, pow2 / 8);
-    return std::min(maxPx, (n + step - 1) / step * step);
-}
-
 inline Matrix translation(double x, double y) { return {1, 0, 0, 1, x, y}; }
 inline Matrix scaling(double sx, double sy) { return {sx, 0, 0, sy, 0, 0}; }
 

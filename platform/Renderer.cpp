@@ -1,11 +1,11 @@
 #include "platform/Renderer.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 
 #include "platform/ArtLibrary.h"
+#include "platform/ArtRaster.h"
+#include "platform/Engine.h"
 #include "platform/RenderMath.h"
 
 namespace mk {
@@ -14,35 +14,24 @@ namespace {
 
 constexpr int kMaxRasterPx = 4096;
 
-// Keeps the alpha and whitens the colour, so a colour modulation paints the shape in one
-// colour: the glow's silhouette.
-void whiten(SDL_Surface* s) {
-    if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
-    for (int y = 0; y < s->h; ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
-        for (int x = 0; x < s->w; ++x) {
-            uint8_t r, g, b, a;
-            SDL_GetRGBA(row[x], s->format, &r, &g, &b, &a);
-            row[x] = SDL_MapRGBA(s->format, 255, 255, 255, a);
-        }
-    }
-    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
-}
-
-SDL_Surface* rasteriseSvg(const std::string& svg, int w, int h) {
-    SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
-    if (!rw) return nullptr;
-    SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, w, h);
-    SDL_RWclose(rw);
-    return s;
-}
-
 int ttfAlign(TextAlign a) {
     switch (a) {
         case TextAlign::Left: return TTF_WRAPPED_ALIGN_LEFT;
         case TextAlign::Right: return TTF_WRAPPED_ALIGN_RIGHT;
         default: return TTF_WRAPPED_ALIGN_CENTER;
     }
+}
+
+int rasterPx(double px) { return std::clamp(int(std::lround(px)), 1, kMaxRasterPx); }
+
+// Upright and unmirrored: a picture under this matrix lands on an axis-aligned rectangle, so
+// it can be copied without rotating.
+bool upright(const Matrix& m) { return std::fabs(m.b) < 1e-9 && std::fabs(m.c) < 1e-9 && m.a > 0 && m.d > 0; }
+
+// The whole-pixel rectangle a w x h picture is copied to under an upright `m` from a raster
+// of tw x th pixels: its top-left corner rounded to the nearest pixel.
+SDL_Rect pixelRect(const Matrix& m, int tw, int th) {
+    return {int(std::floor(m.tx + 1e-6)), int(std::floor(m.ty + 1e-6)), tw, th};
 }
 
 }  // namespace
@@ -78,37 +67,53 @@ void Renderer::render(const Clip& root, Rgba background) {
 
 void Renderer::draw(const Clip& root) {
     if (SDL_GetRendererOutputSize(sdl_, &outW_, &outH_) != 0 || outW_ <= 0 || outH_ <= 0) return;
+    scheduler_ = Engine::exists() ? &Engine::current().scheduler() : nullptr;
+    quads_.clear();
+    addClip(root, stageToOutput(outW_, outH_), Tint{}, Paint{}, false);
+    size_t first = 0;
+    stats_.coveredLastFrame = first;
     stats_.quadsLastFrame = 0;
-    drawClip(root, stageToOutput(outW_, outH_), Tint{}, Paint{});
+    for (size_t i = first; i < quads_.size(); ++i) {
+        resolve(quads_[i]);
+        drawQuad(quads_[i]);
+    }
+    quads_.clear();
     cache_.trim();
 }
 
-void Renderer::drawClip(const Clip& clip, const Matrix& parent, const Tint& parentTint, const Paint& paint) {
+// --- the walk: the tree into quads ---
+
+void Renderer::addClip(const Clip& clip, const Matrix& parent, const Tint& parentTint, const Paint& paint,
+                       bool moving) {
     if (!clip.visible) return;
     Tint tint = parentTint * clip.tint;
     if (tint.alpha <= 0) return;
     Matrix m = parent * clip.transform.matrix();
+    moving = moving || (scheduler_ && scheduler_->scales(clip));
     // A glow inside a glow pass would only thicken the outer one: drawn in normal passes only.
     if (clip.glow && !paint.silhouette && !clip.glow->inner) {
-        drawGlow(clip, m, tint);
+        addGlow(clip, m, tint, moving);
         if (clip.glow->knockout) return;
     }
-    drawContents(clip, m, tint, paint);
+    addContents(clip, m, tint, paint, moving);
 }
 
-void Renderer::drawContents(const Clip& clip, const Matrix& m, const Tint& tint, const Paint& paint) {
+void Renderer::addContents(const Clip& clip, const Matrix& m, const Tint& tint, const Paint& paint, bool moving) {
+    // A clip that plays on towards a stop moves its parts' and children's transforms each frame;
+    // one that loops comes back to the same sizes, which are worth rasterising once.
+    moving = moving || (clip.isPlaying() && !clip.hasLooped());
     const Symbol& sym = clip.symbol();
     int frame = clip.currentFrame();
     if (frame >= 1 && frame <= sym.frameCount())
         for (const ArtPart& part : sym.frames[frame - 1].art)
-            drawArt(part.art, m * part.transform.matrix(), tint * part.tint, paint);
-    if (clip.isText()) drawText(clip, m, tint, paint);
+            addArt(part.art, m * part.transform.matrix(), tint * part.tint, paint, moving);
+    if (clip.isText()) addText(clip, m, tint, paint);
     // Walked in place: drawing runs no scripts, so the list cannot change under the walk.
     for (const ClipPtr& child : clip.children())
-        if (child) drawClip(*child, m, tint, paint);
+        if (child) addClip(*child, m, tint, paint, moving);
 }
 
-void Renderer::drawGlow(const Clip& clip, const Matrix& m, const Tint& tint) {
+void Renderer::addGlow(const Clip& clip, const Matrix& m, const Tint& tint, bool moving) {
     const GlowFilter& g = *clip.glow;
     double bx = std::max(0.0, g.blurX) * outW_ / kStageWidth;
     double by = std::max(0.0, g.blurY) * outH_ / kStageHeight;
@@ -130,7 +135,7 @@ void Renderer::drawGlow(const Clip& clip, const Matrix& m, const Tint& tint) {
         for (int d = 0; d < kDirections; ++d) {
             double ang = (d + 0.5 * (ring % 2)) * 2 * M_PI / kDirections;
             Matrix shifted = translation(std::cos(ang) * bx * f, std::sin(ang) * by * f) * m;
-            drawContents(clip, shifted, stampTint, paint);
+            addContents(clip, shifted, stampTint, paint, moving);
         }
     }
 }
@@ -140,61 +145,51 @@ bool Renderer::offOutput(const Matrix& m, double w, double h) const {
     return !r.intersects({0, 0, double(outW_), double(outH_)});
 }
 
-SDL_Texture* Renderer::upload(SDL_Surface* surface, bool silhouette) {
-    if (!surface) return nullptr;
-    if (silhouette) whiten(surface);
-    SDL_Texture* t = SDL_CreateTextureFromSurface(sdl_, surface);
-    SDL_FreeSurface(surface);
-    if (t) {
-        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-    }
-    ++stats_.rasterised;
-    return t;
-}
-
-void Renderer::drawArt(const std::string& artId, const Matrix& m, const Tint& tint, const Paint& paint) {
+void Renderer::addArt(const std::string& artId, const Matrix& m, const Tint& tint, const Paint& paint, bool moving) {
     const ArtPicture* pic = ArtLibrary::instance().find(artId);
     if (!pic || pic->width <= 0 || pic->height <= 0) return;
+    if (unitToByte(tint.alpha * (paint.silhouette ? paint.color.a / 255.0 : 1.0)) == 0) return;
     if (offOutput(m, pic->width, pic->height)) return;
     QuadPlacement q = placeQuad(m, pic->width, pic->height);
     if (q.w < 0.25 || q.h < 0.25) return;
-    // One uniform raster scale (the loader keeps the picture's aspect); a stretched axis is
-    // shrunk when drawn, never enlarged.
-    double longest = std::max(pic->width, pic->height);
-    double scale = std::max(q.pixelsPerUnitX, q.pixelsPerUnitY);
-    int bucket = rasterBucket(longest * scale, kMaxRasterPx);
-    double rs = bucket / longest;
-    int rw = std::max(1, int(std::lround(pic->width * rs)));
-    int rh = std::max(1, int(std::lround(pic->height * rs)));
-    TextureKey key{pic->content, paint.silhouette ? TextureKey::Silhouette : TextureKey::Art, rw, rh};
-    const TextureCache::Entry* entry = cache_.find(key);
-    if (!entry) entry = cache_.put(key, upload(rasteriseSvg(pic->svg, rw, rh), paint.silhouette));
-    SDL_Texture* tex = entry->texture;
-    if (tex) drawQuad(tex, m, pic->width, pic->height, tint, paint);
+    Quad quad;
+    quad.art = pic;
+    quad.key = {pic->content, paint.silhouette ? TextureKey::Silhouette : TextureKey::Art, rasterPx(q.w), rasterPx(q.h)};
+    quad.m = m;
+    quad.w = pic->width;
+    quad.h = pic->height;
+    quad.tint = tint;
+    quad.paint = paint;
+    quad.moving = moving;
+    quads_.push_back(quad);
 }
 
-void Renderer::drawText(const Clip& clip, const Matrix& m, const Tint& tint, const Paint& paint) {
+void Renderer::addText(const Clip& clip, const Matrix& m, const Tint& tint, const Paint& paint) {
     const TextStyle& style = *clip.symbol().text;
     const std::string& text = clip.text();
     if (text.empty() || style.sizePx <= 0) return;
     QuadPlacement unit = placeQuad(m, 1, 1);
-    int fontPx = rasterBucket(style.sizePx * unit.pixelsPerUnitY, 1024);
+    if (unit.pixelsPerUnitX <= 0 || unit.pixelsPerUnitY <= 0) return;
+    int fontPx = std::min(1024, int(std::lround(style.sizePx * unit.pixelsPerUnitY)));
     if (fontPx < 2) return;
+    // The stage's stretch widens the glyphs as much as it widens everything else: a font with
+    // a wider horizontal resolution lays the line out at its drawn width.
+    int hdpi = std::clamp(int(std::lround(FontLibrary::kDpi * unit.pixelsPerUnitX / unit.pixelsPerUnitY)), 1,
+                          FontLibrary::kDpi * 16);
     Rgba color = paint.silhouette ? Rgba{255, 255, 255, style.color.a} : style.color;
-    std::string desc = std::to_string(fontPx) + "|" + (style.bold ? "b" : "r") + "|" +
+    std::string desc = std::to_string(fontPx) + "|" + std::to_string(hdpi) + "|" + (style.bold ? "b" : "r") + "|" +
                        std::to_string(int(style.align)) + "|" + std::to_string(color.r) + "," +
                        std::to_string(color.g) + "," + std::to_string(color.b) + "," + std::to_string(color.a) +
                        "|" + text;
-    TextureKey key{ArtLibrary::contentKey(desc), TextureKey::Text, fontPx, 0};
+    TextureKey key{ArtLibrary::contentKey(desc), TextureKey::Text, fontPx, hdpi};
     const TextureCache::Entry* entry = cache_.find(key);
     if (!entry) {
         SDL_Texture* made = nullptr;
-        if (TTF_Font* font = fonts_.font(style.bold, fontPx)) {
+        if (TTF_Font* font = fonts_.font(style.bold, fontPx, hdpi)) {
             TTF_SetFontWrappedAlign(font, ttfAlign(style.align));
             SDL_Color c{color.r, color.g, color.b, color.a};
             // Wrap length 0: lines break only where the text has a line break.
-            made = upload(TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), c, 0), false);
+            made = upload(TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), c, 0));
         }
         entry = cache_.put(key, made);
     }
@@ -202,31 +197,97 @@ void Renderer::drawText(const Clip& clip, const Matrix& m, const Tint& tint, con
     if (!tex) return;
     int tw = 0, th = 0;
     SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
-    // Back to the field's own units: the line keeps its size however the font was rounded.
-    double lw = tw * style.sizePx / fontPx, lh = th * style.sizePx / fontPx;
+    // Back to the field's own units, where the box is laid out.
+    double lw = tw / unit.pixelsPerUnitX, lh = th / unit.pixelsPerUnitY;
     double x0 = 0;
     if (style.align == TextAlign::Center) x0 = (style.boxW - lw) / 2;
     if (style.align == TextAlign::Right) x0 = style.boxW - lw;
     double y0 = (style.boxH - lh) / 2;
     Matrix tm = m * translation(x0, y0);
     if (offOutput(tm, lw, lh)) return;
-    drawQuad(tex, tm, lw, lh, tint, paint);
+    Quad quad;
+    quad.key = key;
+    quad.m = tm;
+    quad.w = lw;
+    quad.h = lh;
+    quad.tint = tint;
+    quad.paint = paint;
+    quad.resolved = true;
+    quad.texture = tex;
+    quads_.push_back(quad);
 }
 
-void Renderer::drawQuad(SDL_Texture* texture, const Matrix& m, double w, double h, const Tint& tint,
-                        const Paint& paint) {
-    QuadPlacement q = placeQuad(m, w, h);
-    if (paint.silhouette)
-        SDL_SetTextureColorMod(texture, paint.color.r, paint.color.g, paint.color.b);
+// --- textures ---
+
+SDL_Texture* Renderer::upload(SDL_Surface* surface) {
+    if (!surface) return nullptr;
+    SDL_Texture* t = SDL_CreateTextureFromSurface(sdl_, surface);
+    SDL_FreeSurface(surface);
+    if (t) {
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        // Only a picture drawn from another size's raster (while its scale is animated) or a
+        // rotated one is filtered at all.
+        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    }
+    ++stats_.rasterised;
+    return t;
+}
+
+void Renderer::resolve(Quad& q) {
+    if (q.resolved) return;
+    q.resolved = true;
+    const TextureCache::Entry* entry = cache_.find(q.key);
+    if (!entry && q.moving) entry = cache_.nearest(q.key.content, q.key.variant, q.key.w, q.key.h);
+    if (!entry) {
+        SDL_Surface* s = rasteriseArt(q.art->svg, q.art->width, q.art->height, q.key.w, q.key.h,
+                                      q.key.variant == TextureKey::Silhouette);
+        bool opaque = surfaceIsOpaque(s);
+        entry = cache_.put(q.key, upload(s), opaque);
+    }
+    q.texture = entry->texture;
+    q.opaque = entry->opaque && entry->key == q.key;
+}
+
+// --- covers ---
+
+bool Renderer::coversOutput(Quad& q) {
+    if (q.paint.silhouette || !q.art || !(q.tint == Tint{}) || !upright(q.m)) return false;
+    SDL_Rect r = pixelRect(q.m, q.key.w, q.key.h);
+    if (r.x > 0 || r.y > 0 || r.x + r.w < outW_ || r.y + r.h < outH_) return false;
+    resolve(q);
+    return q.texture && q.opaque;
+}
+
+size_t Renderer::firstShown() {
+    for (size_t i = quads_.size(); i-- > 0;)
+        if (coversOutput(quads_[i])) return i;
+    return 0;
+}
+
+// --- drawing ---
+
+void Renderer::drawQuad(const Quad& q) {
+    if (!q.texture) return;
+    SDL_Texture* texture = q.texture;
+    if (q.paint.silhouette)
+        SDL_SetTextureColorMod(texture, q.paint.color.r, q.paint.color.g, q.paint.color.b);
     else
-        SDL_SetTextureColorMod(texture, unitToByte(tint.r), unitToByte(tint.g), unitToByte(tint.b));
-    uint8_t alpha = unitToByte(tint.alpha * (paint.silhouette ? paint.color.a / 255.0 : 1.0));
+        SDL_SetTextureColorMod(texture, unitToByte(q.tint.r), unitToByte(q.tint.g), unitToByte(q.tint.b));
+    uint8_t alpha = unitToByte(q.tint.alpha * (q.paint.silhouette ? q.paint.color.a / 255.0 : 1.0));
     if (alpha == 0) return;
     SDL_SetTextureAlphaMod(texture, alpha);
-    SDL_FRect dst{float(q.x), float(q.y), float(q.w), float(q.h)};
-    SDL_RenderCopyExF(sdl_, texture, nullptr, &dst, q.angleDeg, nullptr,
-                      q.flipV ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
     ++stats_.quadsLastFrame;
+    if (upright(q.m) && tw == rasterPx(q.w * q.m.a) && th == rasterPx(q.h * q.m.d)) {
+        // Made for this size: copied pixel for pixel.
+        SDL_Rect dst = pixelRect(q.m, tw, th);
+        SDL_RenderCopy(sdl_, texture, nullptr, &dst);
+        return;
+    }
+    QuadPlacement p = placeQuad(q.m, q.w, q.h);
+    SDL_FRect dst{float(p.x), float(p.y), float(p.w), float(p.h)};
+    SDL_RenderCopyExF(sdl_, texture, nullptr, &dst, p.angleDeg, nullptr, p.flipV ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
 }
 
 }  // namespace mk

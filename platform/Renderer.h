@@ -3,21 +3,30 @@
 // this one path, so a headless screenshot shows exactly what a player sees.
 //
 // The 800 x 480 stage is stretched to the whole output without keeping its aspect ratio. Art
-// is rasterised from SVG at the pixel size it is drawn at (so the stretched display stays
-// crisp) into cached textures; a frame then costs textured quads. Each clip draws its own
+// is rasterised from SVG at the exact pixel size it is drawn at, stretch included, into
+// cached textures, so an upright picture is copied 1 : 1 and a frame costs plain copies
+// rather than scaled ones. A picture whose scale is being animated is drawn from the nearest
+// raster already made until it rests, then rasterised at its final size.
+//
+// A frame is drawn in two passes: the tree is walked into a list of quads (each clip's own
 // frame's art first, then its children in order; transforms compose parent after child and
-// tints multiply. The outer glow, which the SVG loader cannot draw, is built here from the
-// clip's own textures as a silhouette.
+// tints multiply), then the list is drawn from its topmost opaque quad that covers the whole
+// output, since nothing under that can show. The outer glow, which the SVG loader cannot
+// draw, is built here from the clip's own textures as a silhouette.
 #include <SDL.h>
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/Clip.h"
 #include "platform/FontLibrary.h"
 #include "platform/TextureCache.h"
 
 namespace mk {
+
+struct ArtPicture;
+class Scheduler;
 
 class Renderer {
 public:
@@ -40,6 +49,7 @@ public:
     struct Stats {
         uint64_t rasterised = 0;    // SVG pictures and text lines rasterised so far
         uint64_t quadsLastFrame = 0;
+        uint64_t coveredLastFrame = 0;  // quads left out under an opaque cover
         size_t cachedTextures = 0;
         size_t cachedBytes = 0;
     };
@@ -53,22 +63,43 @@ private:
         bool silhouette = false;
         Rgba color;
     };
-    void drawClip(const Clip& clip, const Matrix& parent, const Tint& parentTint, const Paint& paint);
-    void drawContents(const Clip& clip, const Matrix& m, const Tint& tint, const Paint& paint);
-    void drawGlow(const Clip& clip, const Matrix& m, const Tint& tint);
-    void drawArt(const std::string& artId, const Matrix& m, const Tint& tint, const Paint& paint);
-    void drawText(const Clip& clip, const Matrix& m, const Tint& tint, const Paint& paint);
-    // Draws a texture that stands for a w x h rectangle of local units under `m`.
-    void drawQuad(SDL_Texture* texture, const Matrix& m, double w, double h, const Tint& tint,
-                  const Paint& paint);
+    // One textured quad of the frame: a w x h rectangle of local units under `m` (local units
+    // to output pixels), drawn from a texture made for it at `key`'s pixel size.
+    struct Quad {
+        const ArtPicture* art = nullptr;  // null for a text line, whose texture is known at once
+        TextureKey key;
+        Matrix m;
+        double w = 0, h = 0;
+        Tint tint;
+        Paint paint;
+        bool moving = false;  // its scale is being animated: any raster of it will do for now
+        bool resolved = false;
+        SDL_Texture* texture = nullptr;
+        bool opaque = false;
+    };
+
+    void addClip(const Clip& clip, const Matrix& parent, const Tint& parentTint, const Paint& paint, bool moving);
+    void addContents(const Clip& clip, const Matrix& m, const Tint& tint, const Paint& paint, bool moving);
+    void addGlow(const Clip& clip, const Matrix& m, const Tint& tint, bool moving);
+    void addArt(const std::string& artId, const Matrix& m, const Tint& tint, const Paint& paint, bool moving);
+    void addText(const Clip& clip, const Matrix& m, const Tint& tint, const Paint& paint);
     bool offOutput(const Matrix& m, double w, double h) const;
-    SDL_Texture* upload(SDL_Surface* surface, bool silhouette);
+
+    // Finds (or makes) the texture of a quad.
+    void resolve(Quad& q);
+    // The index of the first quad that can show: the topmost full-output opaque cover.
+    size_t firstShown();
+    bool coversOutput(Quad& q);
+    void drawQuad(const Quad& q);
+    SDL_Texture* upload(SDL_Surface* surface);
 
     SDL_Renderer* sdl_;
     TextureCache cache_;
-    int watchToken_ = 0;
     FontLibrary fonts_;
+    int watchToken_ = 0;
     int outW_ = 0, outH_ = 0;
+    const Scheduler* scheduler_ = nullptr;  // of the engine whose tree is drawn, for scale tweens
+    std::vector<Quad> quads_;
     Stats stats_;
 };
 

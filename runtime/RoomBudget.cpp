@@ -5,6 +5,7 @@
 #include <set>
 #include <vector>
 
+#include "platform/ChildPath.h"
 #include "platform/UntrustedText.h"
 #include "runtime/SymbolBuilder.h"
 
@@ -186,20 +187,17 @@ private:
     bool clipPaths() {
         const json& clips = listOf(room_, "clips");
         for (size_t i = 0; i < clips.size(); ++i) {
-            const std::string path = textIn(clips[i], "name");
-            size_t slash = path.find('/');
-            if (slash == std::string::npos) continue;
-            auto top = viewChildren_.find({textIn(clips[i], "view"), path.substr(0, slash)});
+            const auto [first, rest] = splitChildPath(textIn(clips[i], "name"));
+            if (!rest) continue;
+            auto top = viewChildren_.find({textIn(clips[i], "view"), first});
             if (top == viewChildren_.end()) continue;
             const std::string el = "clip " + std::to_string(i + 1);
             if (!add(shallowOf(top->second), el)) return false;
             std::set<std::string> level{top->second};
-            while (slash != std::string::npos && !level.empty()) {
-                size_t next = path.find('/', slash + 1);
-                const std::string step = path.substr(slash + 1, next == std::string::npos ? std::string::npos : next - slash - 1);
+            bool within = walkChildPath(*rest, [&](std::string_view step) {
                 std::set<std::string> below;
                 for (const std::string& symbol : level) {
-                    auto found = childSymbols_.find({symbol, step});
+                    auto found = childSymbols_.find({symbol, std::string(step)});
                     if (found == childSymbols_.end()) continue;
                     for (const std::string& child : found->second) {
                         if (!add(shallowOf(child), el)) return false;
@@ -207,8 +205,9 @@ private:
                     }
                 }
                 level = std::move(below);
-                slash = next;
-            }
+                return !level.empty();
+            });
+            if (!within && out_.problem) return false;
         }
         return true;
     }

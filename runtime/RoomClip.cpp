@@ -1,5 +1,6 @@
 #include "runtime/RoomClip.h"
 
+#include <map>
 #include <set>
 
 #include "platform/ChildPath.h"
@@ -238,6 +239,15 @@ SymbolPtr buildRoomSymbol(RoomDescriptionPtr room, SymbolBuilder& symbols) {
     for (auto& i : room->icons) always.push_back(symbols.placement(i.placement));
 
     s->frames[0].children = always;
+    // The clip instances that attach to each view child, in the room's order: found by one
+    // look-up per child rather than a pass over every instance of the room.
+    std::map<std::pair<std::string, std::string>, std::vector<size_t>> clipsOnChild;
+    for (size_t ci = 0; ci < room->clips.size(); ++ci) {
+        const ClipInstanceDesc& inst = room->clips[ci];
+        const ClipKind* kind = ClipKindRegistry::builtin().find(inst.kind);
+        if (!kind || !kind->standsOnView || !kind->attach) continue;
+        clipsOnChild[{inst.view, splitChildPath(inst.name).first}].push_back(ci);
+    }
     for (size_t vi = 0; vi < room->views.size(); ++vi) {
         const ViewDesc& v = room->views[vi];
         FrameDef& f = s->frames[vi + 1];
@@ -250,13 +260,11 @@ SymbolPtr buildRoomSymbol(RoomDescriptionPtr room, SymbolBuilder& symbols) {
             // and symbol on the frame it moves to, so a hub copy and its close-up target of one
             // design would otherwise be taken for one clip and keep its state.
             p.symbol = std::make_shared<Symbol>(*p.symbol);
-            for (size_t ci = 0; ci < room->clips.size(); ++ci) {
+            static const std::vector<size_t> none;
+            auto attached = clipsOnChild.find({v.label, child.name});
+            for (size_t ci : attached == clipsOnChild.end() ? none : attached->second) {
                 const ClipInstanceDesc& inst = room->clips[ci];
-                if (inst.view != v.label) continue;
-                const ClipKind* kind = ClipKindRegistry::builtin().find(inst.kind);
-                if (!kind || !kind->standsOnView || !kind->attach) continue;
-                const auto [first, rest] = splitChildPath(inst.name);
-                if (first != child.name) continue;
+                const auto rest = splitChildPath(inst.name).rest;
                 ClipInit init = [room, ci](Clip& c) {
                     const ClipInstanceDesc& in = room->clips[ci];
                     const ClipKind* k = ClipKindRegistry::builtin().find(in.kind);

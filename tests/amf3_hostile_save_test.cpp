@@ -322,6 +322,26 @@ TEST(SaveReadAtStart, IsReadAgainAtTheNextStartWhateverTheGameWritesInto) {
     EXPECT_GT(decodedButNoRoom, 2);
 }
 
+TEST(Amf3HostileSave, SealedNamesSharedByTraitsReferencesCostTheirBytesOnEveryObject) {
+    // One sealed name of 400 KB, then 2000 objects that reuse its traits with a byte or two each:
+    // a 400 KB file whose objects, written back, would carry 800 MB of names.
+    Bytes b{0x09};
+    putU29(b, (2000 << 1) | 1);
+    b.push_back(0x01);
+    b.push_back(0x0A);
+    putU29(b, (1 << 4) | 0x03);
+    b.push_back(0x01);
+    putString(b, std::string(400000, 'n'));
+    b.push_back(0x03);
+    for (int i = 1; i < 2000; ++i) b.insert(b.end(), {0x0A, 0x01, 0x03});  // the traits at index 0
+    const size_t before = g_live.load();
+    g_peak = before;
+    DecodeResult r = decode(b);
+    EXPECT_FALSE(r);
+    EXPECT_EQ(r.error.what, "too much text");
+    EXPECT_LT(g_peak.load() - before, size_t{16} << 20);
+}
+
 TEST(Amf3HostileSave, SealedMembersDecodeWholeAndKeepTheLastOfARepeatedName) {
     // Thirty thousand sealed names, the last repeating the first.
     Bytes b{0x0A};

@@ -335,8 +335,10 @@ TEST_F(MainDataTest, AValidRecordFollowedByStrayBytesIsReadForItsOneValue) {
 
 TEST_F(MainDataTest, SetAsideNamesNeverRunOut) {
     for (int n = 1; n <= 100; ++n) writeFileNamed(MainData::kFileName + ".bad" + std::to_string(n), {0x42});
+    // A link to nothing takes its number too.
+    fs::create_symlink(dir / "nowhere", dir / (MainData::kFileName + ".bad101"));
     const Bytes bad{0xDE, 0xAD};
-    for (int n = 101; n <= 103; ++n) {
+    for (int n = 102; n <= 104; ++n) {
         writeFile(bad);
         EXPECT_EQ(restart(), Outcome::SetAside);
         const std::string aside = MainData::kFileName + ".bad" + std::to_string(n);

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <functional>
 #include <new>
+#include <set>
 
 #include "platform/LevelPackage.h"
 #include "platform/PackageBudget.h"
@@ -328,6 +329,23 @@ std::vector<fs::path> shippedRooms() {
     return rooms;
 }
 
+// Frames, art parts and children held by every distinct symbol reachable from `root`.
+uint64_t entriesHeldBy(const Symbol& root) {
+    std::set<const Symbol*> seen{&root};
+    std::vector<const Symbol*> todo{&root};
+    uint64_t entries = 0;
+    while (!todo.empty()) {
+        const Symbol* s = todo.back();
+        todo.pop_back();
+        for (const FrameDef& f : s->frames) {
+            entries += 1 + f.art.size() + f.children.size();
+            for (const ChildPlacement& c : f.children)
+                if (c.symbol && seen.insert(c.symbol.get()).second) todo.push_back(c.symbol.get());
+        }
+    }
+    return entries;
+}
+
 // Every limit halved: what "well inside" means here.
 PackageBudget halfBudget() {
     PackageBudget half = kPackageBudget;
@@ -383,7 +401,9 @@ TEST(ShippedRooms, PassEveryReaderAndStayWellInsideTheBudgetWithTenTimesTheirCon
         ParsedPackage parsed = parseLevelPackage(packed.packageBytes);
         ASSERT_TRUE(parsed.ok()) << parsed.error;
         BuiltLevel built = buildLevelFromPackage(*parsed.package, file.string(), "budget/" + dir.filename().string() + "/");
-        EXPECT_TRUE(built.ok()) << built.error;
+        ASSERT_TRUE(built.ok()) << built.error;
+        // The budget's sum is a bound on what the builders really made.
+        EXPECT_LE(entriesHeldBy(built.root->symbol()), measureRoom(parsed.package->room).expandedChildren);
 
         // Ten times the content stays within half of every limit.
         LevelPackage ten = timesTen(*parsed.package);

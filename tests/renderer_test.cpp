@@ -50,6 +50,16 @@ struct RendererTest : ::testing::Test {
         return c;
     }
     Rgba at(int x, int y) { return backend->pixel(x, y); }
+    // A yellow text field of a 300 x 60 box at (100, 100), size 40.
+    ClipPtr addText(const std::string& text, TextAlign align) {
+        auto s = makeSymbol("txt");
+        s->text = TextStyle{40, {255, 255, 0, 255}, align, true, 300, 60};
+        auto t = Clip::create(s);
+        t->setText(text);
+        t->setPosition(100, 100);
+        engine.stage().root().addChild(t);
+        return t;
+    }
 };
 
 ::testing::AssertionResult near(Rgba got, Rgba want, int tolerance = 3) {
@@ -64,14 +74,6 @@ const Rgba kBlack{0, 0, 0, 255}, kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, k
     kWhite{255, 255, 255, 255};
 
 }  // namespace
-
-TEST(RenderMath, BucketsRoundUpByAtMostAnEighth) {
-    struct Case {
-        double px;
-        int want;
-    } cases[] = {{0.2, 1}, {7, 7}, {15, 15}, {16, 16}, {17, 18}, {100, 104}, {128, 128}, {129, 144}, {5000, 4096}};
-    for (auto c : cases) EXPECT_EQ(rasterBucket(c.px), c.want) << c.px;
-}
 
 TEST(RenderMath, RotatedAndMirroredQuadsLandWhereTheMatrixPutsThePicture) {
     // A picture's far corner must land where the matrix maps it, through SDL's model of a
@@ -180,12 +182,7 @@ TEST_F(RendererTest, UnknownArtAndBadSvgDrawNothingAndDoNotStopTheFrame) {
 }
 
 TEST_F(RendererTest, TextFieldDrawsItsTextInsideItsBox) {
-    auto s = makeSymbol("txt");
-    s->text = TextStyle{40, {255, 255, 0, 255}, TextAlign::Center, true, 300, 60};
-    auto t = Clip::create(s);
-    t->setText("100%");
-    t->setPosition(100, 100);
-    engine.stage().root().addChild(t);
+    addText("100%", TextAlign::Center);
     backend->render();
     int lit = 0, outside = 0;
     for (int y = 80; y < 180; ++y)
@@ -213,24 +210,29 @@ TEST_F(RendererTest, OuterGlowAddsItsColourAroundTheShape) {
     EXPECT_EQ(rim.r, rim.g);
     EXPECT_TRUE(near(at(150, 90), kBlack, 8));  // beyond the blur radius
 
-    c->glow->knockout = true;  // the glow alone
+    GlowFilter alone;
+    alone.knockout = true;  // the glow alone
+    c->glow = alone;
     backend->render();
     EXPECT_TRUE(near(at(150, 150), kWhite, 40));
 }
 
-TEST_F(RendererTest, PicturesAreRasterisedOncePerSizeBucketAndAgainWhenReplaced) {
+TEST_F(RendererTest, PicturesAreRasterisedOncePerPixelSizeAndAgainWhenReplaced) {
     auto c = addArt("rt/green", 0, 0);
     backend->render();
     uint64_t first = backend->renderer().stats().rasterised;
     backend->render();
-    c->transform.scaleX = c->transform.scaleY = 1.02;  // same bucket
+    c->transform.scaleX = c->transform.scaleY = 1.004;  // 100.4 px: still 100 whole pixels
     backend->render();
     EXPECT_EQ(backend->renderer().stats().rasterised, first);
-    c->transform.scaleX = c->transform.scaleY = 2;
+    c->transform.scaleX = c->transform.scaleY = 1.02;  // 102 px: a raster of its own
+    backend->render();
+    EXPECT_EQ(backend->renderer().stats().rasterised, first + 1);
+    c->transform.scaleX = c->transform.scaleY = 1;  // back: the first raster again
     backend->render();
     EXPECT_EQ(backend->renderer().stats().rasterised, first + 1);
 
-    ArtLibrary::instance().add("rt/green", rectSvg(100, 100, "#ff0000"));  // a new revision
+    ArtLibrary::instance().add("rt/green", rectSvg(100, 100, "#ff0000"));  // new content
     backend->render();
     EXPECT_TRUE(near(at(50, 50), kRed));
     ArtLibrary::instance().add("rt/green", rectSvg(100, 100, "#00ff00"));
@@ -259,4 +261,89 @@ TEST_F(RendererTest, SavedPngHoldsTheRenderedFrame) {
     SDL_FreeSurface(s);
     std::filesystem::remove(path);
     EXPECT_FALSE(backend->savePng("/nonexistent-dir/x.png"));
+}
+
+namespace {
+// Stripes two units wide, red and blue in turn, across a picture of w x h units.
+std::string stripesSvg(int w, int h) {
+    std::string s = "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 " + std::to_string(w) + " " +
+                    std::to_string(h) + "'>";
+    for (int x = 0; x < w; x += 2)
+        s += "<rect x='" + std::to_string(x) + "' y='0' width='2' height='" + std::to_string(h) + "' fill='" +
+             (x % 4 ? "#0000ff" : "#ff0000") + "'/>";
+    return s + "</svg>";
+}
+
+// Counts the pixels of a rectangle that are pure red and pure blue; anything else is a blend,
+// which a picture copied 1 : 1 from a raster of its own size never shows inside.
+std::pair<int, int> pureStripes(HeadlessBackend& b, int x0, int y0, int w, int h) {
+    int red = 0, blue = 0;
+    for (int y = y0; y < y0 + h; ++y)
+        for (int x = x0; x < x0 + w; ++x) {
+            Rgba p = b.pixel(x, y);
+            red += p.r == 255 && p.g == 0 && p.b == 0;
+            blue += p.r == 0 && p.g == 0 && p.b == 255;
+        }
+    return {red, blue};
+}
+}  // namespace
+
+TEST_F(RendererTest, AStretchedStageIsDrawnFromRastersOfTheStretchedSize) {
+    ArtLibrary::instance().add("rt/stripes", stripesSvg(40, 20));
+    auto c = addArt("rt/stripes", 10, 10);
+    struct Case {
+        int w, h;  // output size: the stage stretched 2 x 1.5, then 1.6 x 1.6
+    } cases[] = {{1600, 720}, {1280, 768}};
+    for (const Case& k : cases) {
+        auto out = HeadlessBackend::create(engine, k.w, k.h);
+        ASSERT_TRUE(out);
+        out->render();
+        double sx = k.w / 800.0, sy = k.h / 480.0;
+        int x0 = int(10 * sx), y0 = int(10 * sy), w = int(40 * sx), h = int(20 * sy);
+        auto [red, blue] = pureStripes(*out, x0, y0, w, h);
+        // Stripes 2 units wide land on whole pixels at 2 x; at 1.6 x a stripe edge may split a
+        // pixel, but never more than one column per edge.
+        int blendsAllowed = k.w == 1600 ? 0 : 20 * h;
+        EXPECT_GE(red + blue, w * h - blendsAllowed) << k.w << " x " << k.h;
+        EXPECT_NEAR(red, blue, 2 * h) << k.w << " x " << k.h;
+        EXPECT_TRUE(near(out->pixel(x0 - 1, y0 + 2), kBlack)) << k.w;
+        EXPECT_TRUE(near(out->pixel(x0 + w + 1, y0 + 2), kBlack)) << k.w;
+        EXPECT_TRUE(near(out->pixel(x0 + 2, y0 + h + 1), kBlack)) << k.w;
+    }
+    c->visible = false;
+}
+
+TEST_F(RendererTest, AScaleTweenDrawsFromTheRasterAtHandUntilItRests) {
+    auto c = addArt("rt/white", 100, 100);
+    backend->render();
+    uint64_t before = backend->renderer().stats().rasterised;
+    engine.scheduler().tween(c, 0.5, TweenTargets{{}, {}, 2.0, 2.0});
+    for (int i = 0; i < 10; ++i) {
+        engine.tick(40);
+        backend->render();
+    }
+    EXPECT_EQ(backend->renderer().stats().rasterised, before);  // every in-between size from the one raster
+    EXPECT_TRUE(near(at(150, 150), kWhite));
+    engine.tick(200);  // the tween is over: its last size is drawn from a raster of its own
+    ASSERT_TRUE(engine.scheduler().idle());
+    backend->render();
+    EXPECT_EQ(backend->renderer().stats().rasterised, before + 1);
+    EXPECT_TRUE(near(at(295, 295), kWhite));
+    EXPECT_TRUE(near(at(305, 305), kBlack));
+}
+
+TEST_F(RendererTest, TextIsWidenedWithTheStage) {
+    addText("8888", TextAlign::Left);
+    auto inkWidth = [](HeadlessBackend& b) {
+        int lo = b.width(), hi = -1;
+        for (int y = 0; y < b.height(); ++y)
+            for (int x = 0; x < b.width(); ++x)
+                if (b.pixel(x, y).r > 128) lo = std::min(lo, x), hi = std::max(hi, x);
+        return hi - lo + 1;
+    };
+    backend->render();
+    auto wide = HeadlessBackend::create(engine, 1600, 480);
+    ASSERT_TRUE(wide);
+    wide->render();
+    EXPECT_NEAR(double(inkWidth(*wide)) / inkWidth(*backend), 2.0, 0.06);
 }

@@ -1,5 +1,7 @@
 #include "tools/XvfbServer.h"
 
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -88,6 +90,26 @@ double XvfbServer::cpuSeconds() const {
     // utime and stime are fields 14 and 15 of the whole line: 12 and 13 after the name.
     double ticks = std::stod(f[11]) + std::stod(f[12]);
     return ticks / double(sysconf(_SC_CLK_TCK));
+}
+
+std::vector<uint32_t> XvfbServer::screenPixels(int& width, int& height) const {
+    std::vector<uint32_t> pixels;
+    Display* d = XOpenDisplay(display_.c_str());
+    if (!d) return pixels;
+    XSync(d, False);
+    Window root = DefaultRootWindow(d);
+    XWindowAttributes a{};
+    XGetWindowAttributes(d, root, &a);
+    width = a.width;
+    height = a.height;
+    if (XImage* img = XGetImage(d, root, 0, 0, unsigned(width), unsigned(height), AllPlanes, ZPixmap)) {
+        pixels.resize(size_t(width) * size_t(height));
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) pixels[size_t(y) * size_t(width) + size_t(x)] = uint32_t(XGetPixel(img, x, y) & 0xffffff);
+        XDestroyImage(img);
+    }
+    XCloseDisplay(d);
+    return pixels;
 }
 
 void useXDisplay(const std::string& display) {

@@ -4,8 +4,10 @@
 // on one machine never collide.
 #include <sys/types.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace mk::tools {
 
@@ -20,6 +22,8 @@ public:
     // ":N", for DISPLAY.
     const std::string& display() const { return display_; }
     pid_t pid() const { return pid_; }
+    // What the screen shows now, row by row, as 0xRRGGBB; empty if it cannot be read.
+    std::vector<uint32_t> screenPixels(int& width, int& height) const;
     // CPU time the server has used so far (user + system), in seconds; 0 if unreadable.
     double cpuSeconds() const;
 
