@@ -324,6 +324,14 @@ void Renderer::resolve(Quad& q) {
     q.resolved = true;
     const TextureCache::Entry* entry = cache_.find(q.key);
     if (!entry && q.moving) entry = cache_.nearest(q.key.content, q.key.variant, q.key.w, q.key.h);
+    // The cache is trimmed between frames only, so one frame could ask for any number of large
+    // rasters: a package may place one big picture at hundreds of scales. Past twice the
+    // budget a frame makes no more: a picture draws from another size of its content, or not
+    // at all this frame (nothing is recorded, so a later frame, after the trim, makes it).
+    if (!entry && cache_.bytes() > 2 * cache_.budgetBytes()) {
+        entry = cache_.nearest(q.key.content, q.key.variant, q.key.w, q.key.h);
+        if (!entry) return;
+    }
     if (!entry) {
         ArtRasteriser::Made m;
         if (!ahead_->take(q.key, m)) {
