@@ -78,7 +78,6 @@ public:
     size_t budgetBytes() const { return budget_; }
 
     size_t bytes() const { return bytes_; }
-    size_t budgetBytes() const { return budget_; }
     size_t count() const { return map_.size(); }
     size_t orphans() const { return orphans_; }
 
