@@ -19,6 +19,9 @@ namespace {
 constexpr int kMaxRasterPx = kPackageBudget.rasterSidePx;
 // Rasters made ahead and not yet textures: enough for a room's views at 1920 x 1080.
 constexpr size_t kAheadBytes = size_t(64) << 20;
+// Rasters made ahead that one frame turns into textures: about one full-screen picture at
+// 1280 x 720 (a texture copy costs about a millisecond per 4 MiB with the software renderer).
+constexpr size_t kUploadBytesPerFrame = size_t(4) << 20;
 // How deep a symbol's children are followed when asking ahead.
 constexpr int kAheadDepth = 12;
 
@@ -71,8 +74,8 @@ Renderer::~Renderer() {
 
 void Renderer::setOnAheadReady(std::function<void()> f) { ahead_->setOnMade(std::move(f)); }
 
-void Renderer::uploadMade() {
-    for (ArtRasteriser::Made& m : ahead_->takeMade()) {
+void Renderer::uploadMade(size_t maxBytes) {
+    for (ArtRasteriser::Made& m : ahead_->takeMade(maxBytes)) {
         // Its art may have left the library while it was being made.
         if (cache_.contains(m.key) || !ArtLibrary::instance().hasContent(m.key.content)) {
             if (m.surface) SDL_FreeSurface(m.surface);
@@ -102,21 +105,29 @@ Renderer::Stats Renderer::stats() const {
 }
 
 void Renderer::render(const Clip& root, Rgba background) {
-    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(sdl_, background.r, background.g, background.b, background.a);
-    SDL_RenderClear(sdl_);
+    clearTo_ = background;
     draw(root);
+    clearTo_.reset();
 }
 
 void Renderer::draw(const Clip& root) {
     if (SDL_GetRendererOutputSize(sdl_, &outW_, &outH_) != 0 || outW_ <= 0 || outH_ <= 0) return;
     scheduler_ = Engine::exists() ? &Engine::current().scheduler() : nullptr;
-    uploadMade();
+    // A frame turns only a little of the work made ahead into textures, so a busy screen keeps
+    // its pace; an idle loop's pumpAhead takes the rest. What this frame shows is taken below.
+    uploadMade(kUploadBytesPerFrame);
     cache_.beginFrame();
     quads_.clear();
     seen_.clear();
     addClip(root, stageToOutput(outW_, outH_), Tint{}, Paint{}, false);
-    size_t first = firstShown();
+    std::optional<size_t> cover = topmostCover();
+    size_t first = cover.value_or(0);
+    // Under a cover the background cannot show either.
+    if (clearTo_ && !cover) {
+        SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(sdl_, clearTo_->r, clearTo_->g, clearTo_->b, clearTo_->a);
+        SDL_RenderClear(sdl_);
+    }
     stats_.coveredLastFrame = first;
     stats_.quadsLastFrame = 0;
     // Everything this frame still lacks is shared out to the workers before any is waited for.
@@ -355,10 +366,10 @@ bool Renderer::coversOutput(Quad& q) {
     return q.texture && q.opaque;
 }
 
-size_t Renderer::firstShown() {
+std::optional<size_t> Renderer::topmostCover() {
     for (size_t i = quads_.size(); i-- > 0;)
         if (coversOutput(quads_[i])) return i;
-    return 0;
+    return std::nullopt;
 }
 
 // --- drawing ---
@@ -377,11 +388,15 @@ void Renderer::drawQuad(const Quad& q) {
     SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
     ++stats_.quadsLastFrame;
     if (upright(q.m) && tw == rasterPx(q.w * q.m.a) && th == rasterPx(q.h * q.m.d)) {
-        // Made for this size: copied pixel for pixel.
+        // Made for this size: copied pixel for pixel. An opaque one drawn untinted replaces
+        // what is under it, so it is not even blended (many times faster in software).
+        bool replaces = q.opaque && !q.paint.silhouette && q.tint == Tint{};
+        SDL_SetTextureBlendMode(texture, replaces ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_Rect dst = pixelRect(q.m, tw, th);
         SDL_RenderCopy(sdl_, texture, nullptr, &dst);
         return;
     }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     QuadPlacement p = placeQuad(q.m, q.w, q.h);
     SDL_FRect dst{float(p.x), float(p.y), float(p.w), float(p.h)};
     SDL_RenderCopyExF(sdl_, texture, nullptr, &dst, p.angleDeg, nullptr, p.flipV ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);

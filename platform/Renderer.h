@@ -23,6 +23,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <tuple>
@@ -52,8 +53,12 @@ public:
     // Draws the tree over what the output already shows.
     void draw(const Clip& root);
 
-    // Drops every cached texture (the GPU lost them, or the art changed wholesale).
-    void clearCache() { cache_.clear(); }
+    // Drops every cached texture (the GPU lost them, or the art changed wholesale); what is
+    // drawn next is asked for ahead again.
+    void clearCache() {
+        cache_.clear();
+        asked_.clear();
+    }
     void setCacheBudgetBytes(size_t bytes) { cache_.setBudgetBytes(bytes); }
 
     // Turns the rasters made ahead so far into textures; true while more are being made. A
@@ -110,18 +115,20 @@ private:
 
     // Finds (or makes) the texture of a quad.
     void resolve(Quad& q);
-    // The index of the first quad that can show: the topmost full-output opaque cover.
-    size_t firstShown();
+    // The topmost opaque quad that covers the whole output: nothing under it can show.
+    std::optional<size_t> topmostCover();
     bool coversOutput(Quad& q);
     void drawQuad(const Quad& q);
     SDL_Texture* upload(SDL_Surface* surface);
-    void uploadMade();
+    // Turns rasters made ahead into textures, up to `maxBytes` of them.
+    void uploadMade(size_t maxBytes = SIZE_MAX);
 
     SDL_Renderer* sdl_;
     TextureCache cache_;
     FontLibrary fonts_;
     int watchToken_ = 0;
     int outW_ = 0, outH_ = 0;
+    std::optional<Rgba> clearTo_;  // render() clears to it unless a cover hides it
     const Scheduler* scheduler_ = nullptr;  // of the engine whose tree is drawn, for scale tweens
     std::vector<Quad> quads_;
     Stats stats_;
