@@ -249,6 +249,23 @@ TEST_F(RendererTest, CacheStaysWithinItsBudget) {
     EXPECT_TRUE(near(at(10, 10), kWhite));
 }
 
+// A package may place one picture at hundreds of scales in one view: the frame stops making
+// rasters past twice the budget and draws the rest from the sizes it has.
+TEST_F(RendererTest, OneFrameOfManySizesStopsRasterisingPastTwiceTheBudget) {
+    const size_t budget = 200 * 200 * 4;
+    backend->renderer().setCacheBudgetBytes(budget);
+    for (int i = 0; i < 40; ++i) {
+        auto c = addArt("rt/white", 0, 0);
+        c->transform.scaleX = c->transform.scaleY = 1 + 0.05 * i;  // 100 to 295 px, each its own size
+    }
+    const uint64_t before = backend->renderer().stats().rasterised;
+    backend->render();
+    // Each raster is at least 100 x 100 pixels: twice the budget holds eight, and one more
+    // crosses it.
+    EXPECT_LE(backend->renderer().stats().rasterised - before, 9u);
+    EXPECT_TRUE(near(at(290, 290), kWhite)) << "the largest is drawn from a smaller raster";
+}
+
 TEST_F(RendererTest, SavedPngHoldsTheRenderedFrame) {
     addArt("rt/red", 0, 0);
     backend->render();
