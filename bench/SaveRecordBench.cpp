@@ -33,10 +33,10 @@ std::vector<uint8_t> recordOfKeys(size_t fileBytes) {
 // One object whose traits name every member (sealed members), one byte per value.
 std::vector<uint8_t> objectOfSealedMembers(size_t fileBytes) {
     const size_t names = fileBytes / 8;
-    std::vector<uint8_t> b{0x0A};
     const uint32_t header = static_cast<uint32_t>(names << 4) | 0x03;
-    for (int shift : {22, 15, 8}) b.push_back(static_cast<uint8_t>(((header >> shift) & 0x7F) | 0x80));
-    b.push_back(static_cast<uint8_t>(header & 0xFF));
+    std::vector<uint8_t> b{0x0A, static_cast<uint8_t>(((header >> 22) & 0x7F) | 0x80),
+                           static_cast<uint8_t>(((header >> 15) & 0x7F) | 0x80),
+                           static_cast<uint8_t>(((header >> 8) & 0x7F) | 0x80), static_cast<uint8_t>(header & 0xFF)};
     b.push_back(0x01);
     char name[16];
     for (size_t k = 0; k < names; ++k) {

@@ -1,6 +1,7 @@
 // CPU the game takes while the player only looks: the window on a virtual X display of
-// 1280 x 720, once on the home screen and once in a room at rest, measured over a few seconds
-// of the real loop (the game process's user + system time, and the X server's beside it).
+// 1280 x 720, on the home screen and in each room's first View at rest, measured over a few
+// seconds of the real loop (the game process's user + system time, and the X server's beside
+// it).
 #include <sys/resource.h>
 
 #include <thread>
@@ -35,7 +36,7 @@ CpuShare measure(const tools::XvfbServer& x, const std::function<void(BenchGame&
     CpuShare share;
     SDL_GetWindowSize(window->window(), &share.width, &share.height);
     std::thread meter([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1000));  // the first frames settle
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));  // the first frames settle
         double g0 = processCpuSeconds(), x0 = x.cpuSeconds();
         auto start = Clock::now();
         std::this_thread::sleep_for(std::chrono::milliseconds(int(seconds * 1000)));
@@ -70,10 +71,17 @@ void benchWindowCpu(const BenchOptions& options) {
                    std::to_string(int(s.server * 100 + 0.5)) + " %");
     };
     show("home screen at rest, CPU of one core", measure(*x, [](BenchGame& g) { g.run("settle\n"); }, seconds));
-    show("room at rest (level 1, first View), CPU of one core", measure(*x, [](BenchGame& g) {
-             g.toLevelList();
-             g.run("tap Level1\nsettle\ntap play_btn\nsettle\n");
-         }, seconds));
+    std::vector<double> rooms;
+    for (const ShippedRoom& r : kRooms) {
+        CpuShare s = measure(*x, [&](BenchGame& g) {
+            g.toLevelList();
+            g.showLevelPage(r.level);
+            g.run("tap Level" + std::to_string(r.level) + "\nsettle\ntap play_btn\nsettle\n");
+        }, options.quick ? 1 : 2);
+        show("room at rest, " + roomLabel(r) + ", CPU of one core", s);
+        rooms.push_back(s.game * 100);
+    }
+    figure("room at rest, median of the nine rooms, CPU of one core", median(rooms), "%", budget);
 }
 
 }  // namespace mk::bench

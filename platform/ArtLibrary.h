@@ -40,6 +40,9 @@ public:
     // The content key of an SVG text.
     static uint64_t contentKey(const std::string& svg);
 
+    // Whether some picture shows this content.
+    bool hasContent(uint64_t content) const { return uses_.count(content) != 0; }
+
     // Told `(content, true)` when a content gains its first picture and `(content, false)`
     // when it loses its last one. Returns a token for `unwatch`.
     using Watcher = std::function<void(uint64_t content, bool live)>;

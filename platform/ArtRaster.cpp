@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <cctype>
+#include <cstdio>
 
 namespace mk {
 
@@ -22,8 +23,8 @@ void whiten(SDL_Surface* s) {
 }
 
 // Where the root element's start tag ends: the offset of its closing '>' (or of the '/' of
-// "/>"), and whether it names a view box. Declarations, comments and processing instructions
-// before it are stepped over; quoted attribute values may hold '>' freely.
+// "/>"), and whether it has a view box. Declarations, comments and processing instructions
+// before it are stepped over; quoted attribute values may hold '>'.
 struct RootTag {
     size_t end = std::string::npos;
     bool hasViewBox = false;
@@ -48,20 +49,62 @@ RootTag findRootTag(const std::string& s) {
     if (i == std::string::npos || s.compare(i, 4, "<svg") != 0 || i + 4 >= s.size()) return tag;
     char after = s[i + 4];
     if (after != '>' && after != '/' && !std::isspace(static_cast<unsigned char>(after))) return tag;
-    char quote = 0;
-    for (size_t j = i + 4; j < s.size(); ++j) {
-        char c = s[j];
-        if (quote) {
-            if (c == quote) quote = 0;
-        } else if (c == '"' || c == '\'') {
-            quote = c;
-        } else if (c == '>') {
-            tag.end = (j > i + 4 && s[j - 1] == '/') ? j - 1 : j;
-            tag.hasViewBox = s.substr(i, j - i).find("viewBox") != std::string::npos;
+    // Attributes as name = "value" pairs up to the tag's end.
+    size_t j = i + 4;
+    auto skipSpace = [&] {
+        while (j < s.size() && std::isspace(static_cast<unsigned char>(s[j]))) ++j;
+    };
+    for (;;) {
+        skipSpace();
+        if (j >= s.size()) return tag;
+        if (s[j] == '>' || s.compare(j, 2, "/>") == 0) {
+            tag.end = j;
             return tag;
         }
+        size_t nameStart = j;
+        while (j < s.size() && s[j] != '=' && s[j] != '>' && s[j] != '/' && !std::isspace(static_cast<unsigned char>(s[j])))
+            ++j;
+        std::string name = s.substr(nameStart, j - nameStart);
+        skipSpace();
+        if (j >= s.size() || s[j] != '=') {
+            if (name.empty()) ++j;  // a stray character
+            continue;
+        }
+        ++j;
+        skipSpace();
+        if (j >= s.size() || (s[j] != '"' && s[j] != '\'')) continue;
+        char quote = s[j++];
+        size_t close = s.find(quote, j);
+        if (close == std::string::npos) return tag;
+        if (name == "viewBox") tag.hasViewBox = true;
+        j = close + 1;
     }
-    return tag;
+}
+
+std::string number(double v) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.9g", v);
+    return buf;
+}
+
+// The text with attributes added at the end of the root's start tag (they win over its own).
+std::string withRootAttributes(const std::string& svg, const RootTag& tag, const std::string& extra) {
+    std::string out;
+    out.reserve(svg.size() + extra.size());
+    out.append(svg, 0, tag.end).append(extra).append(svg, tag.end, std::string::npos);
+    return out;
+}
+
+std::string sizeAttributes(int w, int h) {
+    return " width=\"" + std::to_string(w) + "\" height=\"" + std::to_string(h) + "\" preserveAspectRatio=\"none\"";
+}
+
+SDL_Surface* load(const std::string& text, int w, int h) {
+    SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
+    if (!rw) return nullptr;
+    SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, w, h);
+    SDL_RWclose(rw);
+    return s;
 }
 
 }  // namespace
@@ -69,25 +112,16 @@ RootTag findRootTag(const std::string& s) {
 std::string svgAtPixelSize(const std::string& svg, int w, int h, double viewW, double viewH) {
     RootTag tag = findRootTag(svg);
     if (tag.end == std::string::npos) return svg;
-    std::string extra = " width=\"" + std::to_string(w) + "\" height=\"" + std::to_string(h) +
-                        "\" preserveAspectRatio=\"none\"";
+    std::string extra = sizeAttributes(w, h);
     // Without a view box the loader would take the new size as the picture's own; the old
     // size becomes the view box, as the art library measured it.
-    if (!tag.hasViewBox && viewW > 0 && viewH > 0)
-        extra += " viewBox=\"0 0 " + std::to_string(viewW) + " " + std::to_string(viewH) + "\"";
-    std::string out;
-    out.reserve(svg.size() + extra.size());
-    out.append(svg, 0, tag.end).append(extra).append(svg, tag.end, std::string::npos);
-    return out;
+    if (!tag.hasViewBox && viewW > 0 && viewH > 0) extra += " viewBox=\"0 0 " + number(viewW) + " " + number(viewH) + "\"";
+    return withRootAttributes(svg, tag, extra);
 }
 
 SDL_Surface* rasteriseArt(const std::string& svg, double viewW, double viewH, int w, int h, bool silhouette) {
     if (w <= 0 || h <= 0) return nullptr;
-    std::string sized = svgAtPixelSize(svg, w, h, viewW, viewH);
-    SDL_RWops* rw = SDL_RWFromConstMem(sized.data(), static_cast<int>(sized.size()));
-    if (!rw) return nullptr;
-    SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, w, h);
-    SDL_RWclose(rw);
+    SDL_Surface* s = load(svgAtPixelSize(svg, w, h, viewW, viewH), w, h);
     if (s && silhouette) whiten(s);
     return s;
 }

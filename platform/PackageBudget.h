@@ -47,6 +47,12 @@ struct PackageBudget {
     // rooms need at most 12 430; ten times their content at most 210 691 (more than ten times,
     // since every view holds every icon). At about 160 bytes an entry, 500 000 is some 80 MB.
     uint64_t expandedChildren;
+    // Clips and art parts the display holds at once: each child on a shown frame is a clip of
+    // its own with children of its own, so nested symbols multiply (three symbols of a thousand
+    // children each would be a billion clips), and each is walked on every drawn frame. Shipped
+    // rooms show at most 248 (ten times their content at most 896, and 2 480 if one view held
+    // ten times the busiest one's); 20 000 is eight times that, some 10 MB of clips.
+    uint64_t shownAtOnce;
     // SVG text of one picture. Shipped pictures reach 13.4 KB; 512 KiB is nearly four times a
     // tenfold picture.
     uint64_t svgBytesPerArt;
@@ -70,6 +76,7 @@ inline constexpr PackageBudget kPackageBudget{
     .framesPerSymbol = 3'000,
     .placementsPerFrame = 2'048,
     .expandedChildren = 500'000,
+    .shownAtOnce = 20'000,
     .svgBytesPerArt = 512ull << 10,
     .svgElementsPerArt = 8'192,
     .svgNestingPerArt = 32,

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <thread>
 
 #include "platform/ArtLibrary.h"
 #include "platform/ArtRaster.h"
+#include "platform/ArtRasteriser.h"
 #include "platform/Engine.h"
 #include "platform/PackageBudget.h"
 #include "platform/RenderMath.h"
@@ -15,6 +17,15 @@ namespace {
 
 // The package budget's texture side: no package picture is ever rasterised beyond it.
 constexpr int kMaxRasterPx = kPackageBudget.rasterSidePx;
+// Rasters made ahead and not yet textures: enough for a room's views at 1920 x 1080.
+constexpr size_t kAheadBytes = size_t(64) << 20;
+// How deep a symbol's children are followed when asking ahead.
+constexpr int kAheadDepth = 12;
+
+int aheadThreads() {
+    unsigned n = std::thread::hardware_concurrency();
+    return std::clamp(int(n) - 1, 1, 2);
+}
 
 int ttfAlign(TextAlign a) {
     switch (a) {
@@ -38,19 +49,49 @@ SDL_Rect pixelRect(const Matrix& m, int tw, int th) {
 
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl) {
+Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl), ahead_(std::make_unique<ArtRasteriser>(aheadThreads(), kAheadBytes)) {
     // Textures live as long as some picture shows their content.
     watchToken_ = ArtLibrary::instance().watch([this](uint64_t content, bool live) {
-        if (live)
+        if (live) {
             cache_.adopt(content);
-        else
+        } else {
             cache_.orphan(content);
+            ahead_->drop(content);
+            // A removed level's symbols are gone; a new one may be built where they were.
+            asked_.clear();
+        }
     });
 }
 
 Renderer::~Renderer() {
     ArtLibrary::instance().unwatch(watchToken_);
+    ahead_.reset();
     cache_.clear();
+}
+
+void Renderer::setOnAheadReady(std::function<void()> f) { ahead_->setOnMade(std::move(f)); }
+
+void Renderer::uploadMade() {
+    for (ArtRasteriser::Made& m : ahead_->takeMade()) {
+        // Its art may have left the library while it was being made.
+        if (cache_.contains(m.key) || !ArtLibrary::instance().hasContent(m.key.content)) {
+            if (m.surface) SDL_FreeSurface(m.surface);
+            continue;
+        }
+        cache_.put(m.key, upload(m.surface), m.opaque);
+    }
+}
+
+bool Renderer::pumpAhead() {
+    uploadMade();
+    cache_.trim();
+    return !ahead_->idle();
+}
+
+void Renderer::finishAhead() {
+    ahead_->finish();
+    uploadMade();
+    cache_.trim();
 }
 
 Renderer::Stats Renderer::stats() const {
@@ -70,16 +111,28 @@ void Renderer::render(const Clip& root, Rgba background) {
 void Renderer::draw(const Clip& root) {
     if (SDL_GetRendererOutputSize(sdl_, &outW_, &outH_) != 0 || outW_ <= 0 || outH_ <= 0) return;
     scheduler_ = Engine::exists() ? &Engine::current().scheduler() : nullptr;
+    uploadMade();
+    cache_.beginFrame();
     quads_.clear();
+    seen_.clear();
     addClip(root, stageToOutput(outW_, outH_), Tint{}, Paint{}, false);
-    size_t first = 0;
+    size_t first = firstShown();
     stats_.coveredLastFrame = first;
     stats_.quadsLastFrame = 0;
+    // Everything this frame still lacks is shared out to the workers before any is waited for.
+    for (size_t i = first; i < quads_.size(); ++i) {
+        Quad& q = quads_[i];
+        if (!q.resolved && !cache_.contains(q.key) && !(q.moving && cache_.nearest(q.key.content, q.key.variant, q.key.w, q.key.h)))
+            ahead_->request(q.key, q.art->svg, q.art->width, q.art->height, true);
+    }
     for (size_t i = first; i < quads_.size(); ++i) {
         resolve(quads_[i]);
         drawQuad(quads_[i]);
     }
+    for (const Seen& s : seen_)
+        if (s.firstQuad >= first) askAhead(*s.symbol, s.m, 0);
     quads_.clear();
+    seen_.clear();
     cache_.trim();
 }
 
@@ -92,6 +145,7 @@ void Renderer::addClip(const Clip& clip, const Matrix& parent, const Tint& paren
     if (tint.alpha <= 0) return;
     Matrix m = parent * clip.transform.matrix();
     moving = moving || (scheduler_ && scheduler_->scales(clip));
+    if (!moving && !paint.silhouette) seen_.push_back({clip.symbolPtr(), m, quads_.size()});
     // A glow inside a glow pass would only thicken the outer one: drawn in normal passes only.
     if (clip.glow && !paint.silhouette && !clip.glow->inner) {
         addGlow(clip, m, tint, moving);
@@ -164,6 +218,36 @@ void Renderer::addArt(const std::string& artId, const Matrix& m, const Tint& tin
     quad.paint = paint;
     quad.moving = moving;
     quads_.push_back(quad);
+}
+
+void Renderer::askAhead(const ArtPart& part, const Matrix& m) {
+    const ArtPicture* pic = ArtLibrary::instance().find(part.art);
+    if (!pic || pic->width <= 0 || pic->height <= 0) return;
+    QuadPlacement q = placeQuad(m, pic->width, pic->height);
+    if (q.w < 0.25 || q.h < 0.25) return;
+    TextureKey key{pic->content, TextureKey::Art, rasterPx(q.w), rasterPx(q.h)};
+    if (cache_.contains(key) || ahead_->requested(key)) return;
+    // Made ahead only while the cache can keep it beside what it holds: past that, the work
+    // would push out textures about to be drawn.
+    if (cache_.bytes() + ahead_->heldBytes() + size_t(key.w) * size_t(key.h) * 4 > cache_.budgetBytes()) return;
+    ahead_->request(key, pic->svg, pic->width, pic->height);
+}
+
+void Renderer::askAhead(const Symbol& symbol, const Matrix& m, int depth) {
+    if (depth > kAheadDepth) return;
+    QuadPlacement unit = placeQuad(m, 1, 1);
+    // Scales a thousandth apart round to the same rasters nearly always.
+    auto memo = std::make_tuple(&symbol, std::lround(unit.pixelsPerUnitX * 1000), std::lround(unit.pixelsPerUnitY * 1000));
+    if (!asked_.insert(memo).second) return;
+    // One size of each picture: the frames in between an animation's ends are drawn from the
+    // raster at hand while it plays, so their sizes are not worth making ahead.
+    std::set<std::string> seen;
+    for (const FrameDef& f : symbol.frames) {
+        for (const ArtPart& part : f.art)
+            if (seen.insert(part.art).second) askAhead(part, m * part.transform.matrix());
+        for (const ChildPlacement& c : f.children)
+            if (c.symbol && c.visible) askAhead(*c.symbol, m * c.transform.matrix(), depth + 1);
+    }
 }
 
 void Renderer::addText(const Clip& clip, const Matrix& m, const Tint& tint, const Paint& paint) {
@@ -240,11 +324,22 @@ void Renderer::resolve(Quad& q) {
     q.resolved = true;
     const TextureCache::Entry* entry = cache_.find(q.key);
     if (!entry && q.moving) entry = cache_.nearest(q.key.content, q.key.variant, q.key.w, q.key.h);
+    // The cache is trimmed between frames only, so one frame could ask for any number of large
+    // rasters: a package may place one big picture at hundreds of scales. Past twice the
+    // budget a frame makes no more: a picture draws from another size of its content, or not
+    // at all this frame (nothing is recorded, so a later frame, after the trim, makes it).
+    if (!entry && cache_.bytes() > 2 * cache_.budgetBytes()) {
+        entry = cache_.nearest(q.key.content, q.key.variant, q.key.w, q.key.h);
+        if (!entry) return;
+    }
     if (!entry) {
-        SDL_Surface* s = rasteriseArt(q.art->svg, q.art->width, q.art->height, q.key.w, q.key.h,
-                                      q.key.variant == TextureKey::Silhouette);
-        bool opaque = surfaceIsOpaque(s);
-        entry = cache_.put(q.key, upload(s), opaque);
+        ArtRasteriser::Made m;
+        if (!ahead_->take(q.key, m)) {
+            m.surface = rasteriseArt(q.art->svg, q.art->width, q.art->height, q.key.w, q.key.h,
+                                     q.key.variant == TextureKey::Silhouette);
+            m.opaque = surfaceIsOpaque(m.surface);
+        }
+        entry = cache_.put(q.key, upload(m.surface), m.opaque);
     }
     q.texture = entry->texture;
     q.opaque = entry->opaque && entry->key == q.key;

@@ -8,6 +8,11 @@
 // rather than scaled ones. A picture whose scale is being animated is drawn from the nearest
 // raster already made until it rests, then rasterised at its final size.
 //
+// A clip drawn for the first time has everything its timeline can show (every frame of its
+// symbol and of its children's) rasterised ahead on worker threads: a level's room is made
+// while its title shows, and the tap on Play finds it ready. A frame that needs a raster
+// nobody has made yet makes it at once, sharing the work with the workers.
+//
 // A frame is drawn in two passes: the tree is walked into a list of quads (each clip's own
 // frame's art first, then its children in order; transforms compose parent after child and
 // tints multiply), then the list is drawn from its topmost opaque quad that covers the whole
@@ -16,7 +21,11 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/Clip.h"
@@ -26,6 +35,7 @@
 namespace mk {
 
 struct ArtPicture;
+class ArtRasteriser;
 class Scheduler;
 
 class Renderer {
@@ -46,8 +56,18 @@ public:
     void clearCache() { cache_.clear(); }
     void setCacheBudgetBytes(size_t bytes) { cache_.setBudgetBytes(bytes); }
 
+    // Turns the rasters made ahead so far into textures; true while more are being made. A
+    // loop that draws only when something changed calls it when idle, so the work is not
+    // left for the next frame.
+    bool pumpAhead();
+    // Waits for every raster asked for ahead and turns them into textures (tests and
+    // measurements, which want a settled state).
+    void finishAhead();
+    // Called from a worker thread when a raster made ahead is ready for pumpAhead.
+    void setOnAheadReady(std::function<void()> f);
+
     struct Stats {
-        uint64_t rasterised = 0;    // SVG pictures and text lines rasterised so far
+        uint64_t rasterised = 0;    // SVG pictures and text lines turned into textures so far
         uint64_t quadsLastFrame = 0;
         uint64_t coveredLastFrame = 0;  // quads left out under an opaque cover
         size_t cachedTextures = 0;
@@ -82,6 +102,9 @@ private:
     void addContents(const Clip& clip, const Matrix& m, const Tint& tint, const Paint& paint, bool moving);
     void addGlow(const Clip& clip, const Matrix& m, const Tint& tint, bool moving);
     void addArt(const std::string& artId, const Matrix& m, const Tint& tint, const Paint& paint, bool moving);
+    // Asks for the rasters of everything `symbol`'s timeline shows, placed under `m`.
+    void askAhead(const Symbol& symbol, const Matrix& m, int depth);
+    void askAhead(const ArtPart& part, const Matrix& m);
     void addText(const Clip& clip, const Matrix& m, const Tint& tint, const Paint& paint);
     bool offOutput(const Matrix& m, double w, double h) const;
 
@@ -92,6 +115,7 @@ private:
     bool coversOutput(Quad& q);
     void drawQuad(const Quad& q);
     SDL_Texture* upload(SDL_Surface* surface);
+    void uploadMade();
 
     SDL_Renderer* sdl_;
     TextureCache cache_;
@@ -101,6 +125,17 @@ private:
     const Scheduler* scheduler_ = nullptr;  // of the engine whose tree is drawn, for scale tweens
     std::vector<Quad> quads_;
     Stats stats_;
+    std::unique_ptr<ArtRasteriser> ahead_;
+    // Clips seen in this frame's walk whose symbols may want rasters made ahead, with where
+    // their quads start in the list (those under a cover are left alone).
+    struct Seen {
+        SymbolPtr symbol;
+        Matrix m;
+        size_t firstQuad;
+    };
+    std::vector<Seen> seen_;
+    // Symbols already asked for, at a pixel scale; forgotten when a level's art goes.
+    std::set<std::tuple<const Symbol*, long, long>> asked_;
 };
 
 }  // namespace mk

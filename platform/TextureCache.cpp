@@ -2,6 +2,9 @@
 
 #include <cmath>
 #include <limits>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace mk {
 
@@ -11,12 +14,21 @@ size_t textureBytes(SDL_Texture* t) {
     if (!t || SDL_QueryTexture(t, nullptr, nullptr, &w, &h) != 0) return 0;
     return size_t(w) * size_t(h) * 4;
 }
+// A level's textures are megabytes each, freed together when the next level comes; the C
+// library keeps freed memory for later unless told to give it back, and a heap that holds
+// every level's leavings is what a phone's memory killer sees.
+void releaseFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
 }  // namespace
 
 const TextureCache::Entry* TextureCache::find(const TextureKey& key) {
     auto it = map_.find(key);
     if (it == map_.end()) return nullptr;
     lru_.splice(lru_.begin(), lru_, it->second);
+    it->second->frame = frame_;
     return &*it->second;
 }
 
@@ -27,7 +39,7 @@ const TextureCache::Entry* TextureCache::put(const TextureKey& key, SDL_Texture*
         if (it->second->texture == texture) it->second->texture = nullptr;  // not destroyed below
         erase(it->second);
     }
-    lru_.push_front({key, texture, textureBytes(texture), opaque, false});
+    lru_.push_front({key, texture, textureBytes(texture), opaque, false, frame_});
     map_[key] = lru_.begin();
     bytes_ += lru_.front().bytes;
     return &lru_.front();
@@ -56,6 +68,7 @@ const TextureCache::Entry* TextureCache::nearest(uint64_t content, TextureKey::V
     });
     if (best == lru_.end()) return nullptr;
     lru_.splice(lru_.begin(), lru_, best);
+    best->frame = frame_;
     return &*best;
 }
 
@@ -74,11 +87,13 @@ void TextureCache::adopt(uint64_t content) {
 }
 
 void TextureCache::dropOrphans() {
+    if (orphans_ == 0) return;
     for (auto it = lru_.begin(); orphans_ > 0 && it != lru_.end();) {
         auto next = std::next(it);
         if (it->orphan) erase(it);
         it = next;
     }
+    releaseFreedMemory();
 }
 
 void TextureCache::erase(Lru::iterator it) {
@@ -91,8 +106,8 @@ void TextureCache::erase(Lru::iterator it) {
 
 void TextureCache::trim() {
     if (bytes_ > budget_) dropOrphans();
-    // The most recent entry always stays: a single picture larger than the budget still draws.
-    while (bytes_ > budget_ && lru_.size() > 1) erase(std::prev(lru_.end()));
+    // Least recently used last: once the last entry is the latest frame's, so are all others.
+    while (bytes_ > budget_ && !lru_.empty() && lru_.back().frame != frame_) erase(std::prev(lru_.end()));
 }
 
 void TextureCache::clear() {

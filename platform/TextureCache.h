@@ -33,10 +33,11 @@ struct TextureKey {
 
 class TextureCache {
 public:
-    // A 1 GB phone leaves an app about a quarter of its memory before the system starts
-    // killing it, and the GPU driver keeps its own copy of every texture beside ours. 96 MiB
-    // holds the shell's screens and the busiest room at 1920 x 1080 (about 40 MiB together)
-    // with room for a scale animation's extra sizes, and stays well inside that share.
+    // A 1 GB phone leaves a foreground app about a quarter of its memory before the system
+    // starts killing it, and a GPU driver may keep a copy of every texture beside ours, so
+    // the textures may take at most half of that: 96 MiB. That holds the shell's screens and
+    // every View of the largest room at 1280 x 720 (about 75 MiB); at 1920 x 1080 the Views
+    // made ahead stop at the budget and the others are made when first shown.
     static constexpr size_t kDefaultBudgetBytes = size_t(96) << 20;
 
     struct Entry {
@@ -45,6 +46,7 @@ public:
         size_t bytes = 0;
         bool opaque = false;  // every pixel fully opaque: it hides whatever it covers
         bool orphan = false;
+        uint64_t frame = 0;   // the last frame that used it
     };
 
     explicit TextureCache(size_t budgetBytes = kDefaultBudgetBytes) : budget_(budgetBytes) {}
@@ -54,6 +56,7 @@ public:
 
     // The entry under `key`, or null when absent; marks it as used now.
     const Entry* find(const TextureKey& key);
+    bool contains(const TextureKey& key) const { return map_.count(key) != 0; }
     // Takes ownership of `texture`. A new art texture first drops every orphan.
     const Entry* put(const TextureKey& key, SDL_Texture* texture, bool opaque = false);
     // Of the textures of `content` painted as `variant`, the one whose size is nearest to
@@ -65,10 +68,14 @@ public:
     void adopt(uint64_t content);
     void dropOrphans();
 
-    // Drops textures (orphans first, then least recently used) until the budget holds.
+    // A frame begins: what it uses is kept through the trims until the next one begins.
+    void beginFrame() { ++frame_; }
+    // Drops textures (orphans first, then least recently used) until the budget holds; never
+    // one the latest frame used, so what the screen shows is never made again to be drawn.
     void trim();
     void clear();
     void setBudgetBytes(size_t bytes) { budget_ = bytes; }
+    size_t budgetBytes() const { return budget_; }
 
     size_t bytes() const { return bytes_; }
     size_t count() const { return map_.size(); }
@@ -86,6 +93,7 @@ private:
     size_t budget_;
     size_t bytes_ = 0;
     size_t orphans_ = 0;
+    uint64_t frame_ = 1;
 };
 
 }  // namespace mk

@@ -45,8 +45,8 @@ public:
 
     void run() {
         if (!room_.is_object()) return;
-        if (!symbols() || !levelRoot() || !roomClip()) return;
-        clipPaths();
+        if (!symbols() || !levelRoot() || !roomClip() || !clipPaths()) return;
+        shownAtOnce();
     }
 
 private:
@@ -89,11 +89,15 @@ private:
             // Placements starting (+1) and ending (-1) at each frame: bounded by the frame limit.
             std::vector<int64_t> starts(static_cast<size_t>(frames) + 1, 0);
             uint64_t entries = static_cast<uint64_t>(frames);
-            auto stand = [&](int first, int last) {
+            std::vector<Span>& spans = spans_[name];
+            spans.clear();
+            auto stand = [&](int first, int last, std::string childSymbol = {}) {
                 ++starts[first - 1];
                 --starts[last];
                 entries += static_cast<uint64_t>(last - first + 1);
+                spans.push_back({first, last, std::move(childSymbol)});
             };
+            spanFrames_[name] = frames;
             for (auto& part : listOf(def, "parts")) {
                 if (!part.is_object()) continue;
                 int firstKey = 1;
@@ -113,7 +117,7 @@ private:
                 const std::string childName = textIn(child, "name"), childSymbol = textIn(child, "symbol");
                 if (childName.empty() || childSymbol.empty()) continue;
                 auto span = childFrames(child, frames);
-                stand(span.first, span.second);
+                stand(span.first, span.second, childSymbol);
                 if (auto& known = childSymbols_[{name, childName}];
                     std::find(known.begin(), known.end(), childSymbol) == known.end())
                     known.push_back(childSymbol);
@@ -212,9 +216,95 @@ private:
         return true;
     }
 
+    // What the display holds at once: each clip shows one frame, and every child on it is a clip
+    // of its own with its own children. So a symbol weighs one, plus its heaviest frame's art
+    // parts and the weights of that frame's children; nested symbols multiply, and a 100 KB room
+    // of three symbols of a thousand children each would make a billion clips. The room shows
+    // one view at a time, with what stands on every frame; the title and the end are counted
+    // beside it.
+    bool shownAtOnce() {
+        const uint64_t cap = budget_.shownAtOnce + 1;
+        auto placed = [&](const json& placement) { return weightOf(textIn(placement, "symbol")); };
+        uint64_t always = 0;
+        for (const char* list : {"controls", "icons"})
+            for (auto& p : listOf(room_, list)) always = capped(always + placed(p), cap);
+        for (auto& c : listOf(room_, "counters"))
+            if (c.is_object()) always = capped(always + placed(c.value("text", json())), cap);
+        uint64_t heaviestView = 0;
+        for (auto& view : listOf(room_, "views")) {
+            uint64_t shown = 1 + listOf(view, "art").size() + always;
+            for (auto& child : listOf(view, "children")) shown = capped(shown + placed(child), cap);
+            heaviestView = std::max(heaviestView, capped(shown, cap));
+        }
+        uint64_t total = heaviestView;
+        if (auto title = room_.find("title"); title != room_.end() && title->is_object()) {
+            total += 1 + listOf(*title, "art").size();
+            if (auto button = title->find("play_btn"); button != title->end()) total += placed(*button);
+        }
+        if (auto end = room_.find("end"); end != room_.end() && end->is_object()) total += 1 + listOf(*end, "art").size();
+        out_.shownAtOnce = capped(total, cap);
+        if (out_.shownAtOnce <= budget_.shownAtOnce) return true;
+        return fail("room", overLimit("its views show more", budget_.shownAtOnce, "clips and pictures shown at once"));
+    }
+
+    static uint64_t capped(uint64_t n, uint64_t cap) { return std::min(n, cap); }
+
+    // A symbol's weight, each symbol worked out once: depth first with an explicit stack, since a
+    // chain of thousands of symbols must not take as many frames of the machine's stack. A child
+    // that leads back to a symbol still being worked out weighs nothing here: the room check
+    // refuses such a cycle in its own words.
+    uint64_t weightOf(const std::string& symbol) {
+        if (symbol.empty() || !spans_.count(symbol)) return 0;
+        const uint64_t cap = budget_.shownAtOnce + 1;
+        struct Visit {
+            std::string symbol;
+            size_t next = 0;  // the span whose child is looked at next
+        };
+        std::vector<Visit> stack;
+        auto enter = [&](const std::string& s) {
+            if (weights_.count(s) || !spans_.count(s)) return;
+            weights_[s] = 0;  // in progress
+            stack.push_back({s, 0});
+        };
+        enter(symbol);
+        while (!stack.empty()) {
+            Visit& top = stack.back();
+            const std::vector<Span>& spans = spans_.at(top.symbol);
+            if (top.next < spans.size()) {
+                enter(spans[top.next++].childSymbol);
+                continue;
+            }
+            // Every child is weighed: the heaviest frame, by the same sweep as the placements.
+            // Child weights are capped and the spans are bounded by the document's size, so the
+            // sums fit 64 bits.
+            std::vector<int64_t> starts(static_cast<size_t>(spanFrames_.at(top.symbol)) + 1, 0);
+            for (const Span& span : spans) {
+                int64_t w = 1;
+                if (!span.childSymbol.empty()) {
+                    auto known = weights_.find(span.childSymbol);
+                    w = known == weights_.end() ? 0 : static_cast<int64_t>(known->second);
+                }
+                starts[static_cast<size_t>(span.first - 1)] += w;
+                starts[static_cast<size_t>(span.last)] -= w;
+            }
+            int64_t standing = 0, heaviest = 0;
+            for (size_t f = 0; f + 1 < starts.size(); ++f) heaviest = std::max(heaviest, standing += starts[f]);
+            weights_[top.symbol] = capped(1 + static_cast<uint64_t>(heaviest), cap);
+            stack.pop_back();
+        }
+        return weights_[symbol];
+    }
+
     const json& room_;
     const PackageBudget& budget_;
     RoomMeasure& out_;
+    struct Span {
+        int first = 1, last = 1;
+        std::string childSymbol;  // empty for an art part
+    };
+    std::map<std::string, std::vector<Span>> spans_;  // what stands on which frames of each symbol
+    std::map<std::string, int> spanFrames_;
+    std::map<std::string, uint64_t> weights_;         // 0 while being worked out
     std::map<std::string, uint64_t> shallow_;  // entries one copy of each symbol holds
     std::map<std::pair<std::string, std::string>, std::vector<std::string>> childSymbols_;  // (symbol, child name)
     std::map<std::pair<std::string, std::string>, std::string> viewChildren_;               // (view, child name)

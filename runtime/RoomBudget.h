@@ -22,6 +22,7 @@ struct RoomMeasure {
     int64_t longestSymbolFrames = 0;
     uint64_t mostPlacementsOnAFrame = 0;
     uint64_t expandedChildren = 0;
+    uint64_t shownAtOnce = 0;
     // The first limit the room breaks: "element: what, over the limit of N unit". The measure
     // stops there, so the counts above are then partial.
     std::optional<std::string> problem;

@@ -5,16 +5,12 @@
 #include "platform/ArtLibrary.h"
 #include "platform/Engine.h"
 #include "platform/HeadlessBackend.h"
+#include "support/TestArt.h"
 
 using namespace mk;
+using mk::test::squareSvg;
 
 namespace {
-
-std::string squareSvg(const char* fill) {
-    return std::string("<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 100 100'><rect width='100' "
-                       "height='100' fill='") +
-           fill + "'/></svg>";
-}
 
 struct ArtTextures : ::testing::Test {
     Engine engine{Services{}};

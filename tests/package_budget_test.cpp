@@ -213,6 +213,22 @@ std::vector<Hostile> hostilePackages() {
                          return r.dump();
                      },
                      smallArt, "symbol \"s", "500000 children in total once frames are expanded"});
+    // Three symbols of a thousand children each, nested: a 100 KB room whose one view would
+    // hold a billion clips.
+    cases.push_back({"NestedChildrenMultiply",
+                     [] {
+                         json r = smallRoom();
+                         for (int d = 0; d < 3; ++d) {
+                             json children = json::array();
+                             for (int i = 0; i < 1000; ++i)
+                                 children.push_back({{"name", "c" + std::to_string(i)}, {"symbol", "s" + std::to_string(d + 1)}});
+                             r["symbols"]["s" + std::to_string(d)] = {{"children", children}};
+                         }
+                         r["symbols"]["s3"] = {{"parts", {{{"art", "a"}}}}};
+                         r["views"][0]["children"] = {{{"name", "top"}, {"symbol", "s0"}}};
+                         return r.dump();
+                     },
+                     smallArt, "room: its views show more", "20000 clips and pictures shown at once"});
     cases.push_back({"SvgBytes", [] { return smallRoom().dump(); },
                      [] {
                          return std::map<std::string, std::string>{
@@ -368,6 +384,7 @@ PackageBudget halfBudget() {
     half.framesPerSymbol /= 2;
     half.placementsPerFrame /= 2;
     half.expandedChildren /= 2;
+    half.shownAtOnce /= 2;
     half.svgBytesPerArt /= 2;
     half.svgElementsPerArt /= 2;
     half.svgNestingPerArt /= 2;
@@ -430,13 +447,15 @@ TEST(ShippedRooms, PassEveryReaderAndStayWellInsideTheBudgetWithTenTimesTheirCon
         most.longestSymbolFrames = std::max(most.longestSymbolFrames, one.longestSymbolFrames);
         most.mostPlacementsOnAFrame = std::max(most.mostPlacementsOnAFrame, one.mostPlacementsOnAFrame);
         most.expandedChildren = std::max(most.expandedChildren, m.expandedChildren);
+        most.shownAtOnce = std::max(most.shownAtOnce, m.shownAtOnce);
         mostBytes = std::max<uint64_t>(mostBytes, tenBytes.size());
     }
     // One entry ten times larger than the largest shipped one: at most half of its limit.
     EXPECT_LE(10 * most.longestSymbolFrames, kPackageBudget.framesPerSymbol / 2);
     EXPECT_LE(10 * most.mostPlacementsOnAFrame, kPackageBudget.placementsPerFrame / 2);
     std::cout << "largest tenfold room: " << mostBytes << " bytes, "
-              << most.expandedChildren << " expanded children; largest single room: " << most.symbols
+              << most.expandedChildren << " expanded children, " << most.shownAtOnce
+              << " shown at once; largest single room: " << most.symbols
               << " symbols, " << most.longestSymbolFrames << " frames in a symbol, " << most.mostPlacementsOnAFrame
               << " placements on a frame\n";
 }

@@ -249,6 +249,23 @@ TEST_F(RendererTest, CacheStaysWithinItsBudget) {
     EXPECT_TRUE(near(at(10, 10), kWhite));
 }
 
+// A package may place one picture at hundreds of scales in one view: the frame stops making
+// rasters past twice the budget and draws the rest from the sizes it has.
+TEST_F(RendererTest, OneFrameOfManySizesStopsRasterisingPastTwiceTheBudget) {
+    const size_t budget = 200 * 200 * 4;
+    backend->renderer().setCacheBudgetBytes(budget);
+    for (int i = 0; i < 40; ++i) {
+        auto c = addArt("rt/white", 0, 0);
+        c->transform.scaleX = c->transform.scaleY = 1 + 0.05 * i;  // 100 to 295 px, each its own size
+    }
+    const uint64_t before = backend->renderer().stats().rasterised;
+    backend->render();
+    // Each raster is at least 100 x 100 pixels: twice the budget holds eight, and one more
+    // crosses it.
+    EXPECT_LE(backend->renderer().stats().rasterised - before, 9u);
+    EXPECT_TRUE(near(at(290, 290), kWhite)) << "the largest is drawn from a smaller raster";
+}
+
 TEST_F(RendererTest, SavedPngHoldsTheRenderedFrame) {
     addArt("rt/red", 0, 0);
     backend->render();
@@ -346,4 +363,66 @@ TEST_F(RendererTest, TextIsWidenedWithTheStage) {
     ASSERT_TRUE(wide);
     wide->render();
     EXPECT_NEAR(double(inkWidth(*wide)) / inkWidth(*backend), 2.0, 0.06);
+}
+
+namespace {
+std::string fullStageSvg(const char* fill) {
+    return std::string("<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 800 480'><rect width='800' "
+                       "height='480' fill='") +
+           fill + "'/></svg>";
+}
+}  // namespace
+
+TEST_F(RendererTest, WhatAnOpaqueFullStagePictureCoversIsNeitherDrawnNorRasterised) {
+    ArtLibrary::instance().add("rt/wall", fullStageSvg("#204060"));
+    auto list = Clip::create(makeSymbol("list"));  // the level list, under the hosted level
+    engine.stage().root().addChild(list);
+    for (int i = 0; i < 5; ++i) addArt(i % 2 ? "rt/red" : "rt/green", i * 120, 50, list.get());
+    addArt("rt/wall", 0, 0);
+    addArt("rt/blue", 300, 300);
+    backend->render();
+    EXPECT_EQ(backend->renderer().stats().coveredLastFrame, 5u);
+    EXPECT_EQ(backend->renderer().stats().quadsLastFrame, 2u);
+    EXPECT_EQ(backend->renderer().stats().rasterised, 2u);
+    EXPECT_TRUE(near(at(150, 75), {0x20, 0x40, 0x60, 255}));
+    EXPECT_TRUE(near(at(350, 350), kBlue));
+}
+
+TEST_F(RendererTest, OnlyAnUntouchedOpaqueCoverHidesWhatIsUnderIt) {
+    ArtLibrary::instance().add("rt/wall", fullStageSvg("#204060"));
+    ArtLibrary::instance().add("rt/wall_with_hole", "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 800 480'>"
+                                                    "<path fill-rule='evenodd' fill='#204060' d='M0 0H800V480H0Z "
+                                                    "M100 40H180V80H100Z'/></svg>");
+    ArtLibrary::instance().add("rt/wall_see_through", "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 800 480'>"
+                                                      "<rect width='800' height='480' fill='#204060' fill-opacity='0.5'/></svg>");
+    struct Case {
+        const char* name;
+        const char* art;
+        Transform transform;
+        Tint tint;
+    } cases[] = {
+        {"half alpha", "rt/wall", {}, {0.5, 1, 1, 1}},
+        {"colour tint", "rt/wall", {}, {1, 1, 0.5, 1}},
+        {"turned about its middle", "rt/wall", {800, 480, 1, 1, 180}, {}},
+        {"one unit short", "rt/wall", {1, 0, 1, 1, 0}, {}},
+        {"mirrored", "rt/wall", {800, 0, -1, 1, 0}, {}},
+        {"a transparent hole", "rt/wall_with_hole", {}, {}},
+        {"see-through paint", "rt/wall_see_through", {}, {}},
+    };
+    for (const Case& c : cases) {
+        while (engine.stage().root().numChildren()) engine.stage().root().removeChildAt(0);
+        addArt("rt/red", 100, 40);
+        auto cover = addArt(c.art, 0, 0);
+        cover->transform = c.transform;
+        cover->tint = c.tint;
+        backend->render();
+        EXPECT_EQ(backend->renderer().stats().coveredLastFrame, 0u) << c.name;
+    }
+    // The hole shows the red picture under it.
+    EXPECT_EQ(cases[5].art, std::string("rt/wall_with_hole"));
+    while (engine.stage().root().numChildren()) engine.stage().root().removeChildAt(0);
+    addArt("rt/red", 100, 40);
+    addArt("rt/wall_with_hole", 0, 0);
+    backend->render();
+    EXPECT_TRUE(near(at(140, 60), kRed));
 }

@@ -11,7 +11,7 @@ sys.path.insert(0, os.path.join(HERE, '..', '..', '..', 'tools', 'levelgen'))
 import art as A
 import targets as T
 from tiles import START as TILE_START, TARGET as TILE_TARGET
-from roomkit import (SYM, sym, part, keyed, child, k, span, hot, without_children, item_symbols, controls,
+from roomkit import (SYM, sym, part, keyed, child, k, span, hot, item_symbols, controls,
                      write_room, c, hs, rule, view_maker, room_controls, room_record)
 
 OUT = os.path.dirname(HERE)

@@ -390,8 +390,6 @@ def targets():
     glass = rect(0, 0, 232, 132, '#9fc2d2') + rect(0, 0, 232, 132, 'none', '#6f94a6', 3) + path('M20 120 L80 20 M120 120 L200 14', stroke='#e6f4fa', sw=5)
     glass += ''.join(ell(40 + i * 50, 40 + (i % 2) * 50, 22, 10, '#b8d8e4') for i in range(4))
     art('g7_glass', 232, 132, glass)
-    art('g7_case_shut', 260, 160, rect(0, 0, 260, 160, P['wood3'], P['dark'], 4, rx=6) + rect(14, 14, 232, 132, '#9fc2d2')
-        + path('M34 134 L94 34 M134 134 L214 28', stroke='#e6f4fa', sw=5))
     art('g7_glass_bits', 240, 40, ''.join(poly([(x, 30), (x + 10, 10), (x + 24, 26)], '#bfe0ee', '#8ab4c8', 1) for x in range(0, 220, 28)))
 
     # side28 (img37): the weapon case; the key turns, its doors open on the sword.

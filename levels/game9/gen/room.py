@@ -8,7 +8,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, '..', '..', '..', 'tools', 'levelgen'))
 import art as A
-from roomkit import (SYM, sym, part, keyed, child, k, span, hot, without_children, item_symbols, controls,
+from roomkit import (SYM, sym, part, keyed, child, k, span, hot, item_symbols, controls,
                      write_room, c, hs, rule, allf, reveal, view_maker, icon_bar, room_controls, room_record)
 
 OUT = os.path.dirname(HERE)
@@ -90,7 +90,6 @@ sym('side5_hearth', 28, [
 ], [child('ka1', 'log_mark', 70, 252), child('ka2', 'log_mark', 120, 240), child('ka3', 'log_mark', 170, 252),
     child('fishske', 'item_fishske', 112, 46, [28, 28], scaleX=2.2, scaleY=2.2)])
 sym('log_mark', 1, [part('g9_log_mark')])
-without_children('side5_hearth', 'side5_copy', keep=('ka1', 'ka2', 'ka3'))
 
 # side6: the door into the storeroom (20 frames); its close-up on img10.
 sym('door_sym', 20, [
@@ -231,7 +230,7 @@ views.append(view('img1', 'hub', 'g9_bg_huba', [
     *dial_row('cc', 3, 'dial_b', 346, 24, 18, 0.4),
     c('side11', 'side11_niche', 28, 124, 0.4),
     c('side10', 'side10_pot', 24, 262, 0.3),
-    c('side5', 'side5_copy', 168, 172, 0.44),
+    c('side5', 'side5_hearth', 168, 172, 0.44),
     c('side4', 'side4_cupboard', 306, 212, 0.44),
     c('side2', 'side2_bucket', 60, 362, 0.48),
     c('side3', 'side3_basket', 170, 396, 0.45),
