@@ -217,6 +217,15 @@ std::vector<Hostile> hostilePackages() {
                          return r.dump();
                      },
                      smallArt, "room: its views show more", "20000 clips and pictures shown at once"});
+    // A text field's layout costs the square of its length.
+    cases.push_back({"TextField",
+                     [] {
+                         json r = smallRoom();
+                         r["symbols"]["txt"] = {{"text", {{"size", 20}, {"value", repeat("Wy\n", 2000)}}}};
+                         r["views"][0]["children"] = {{{"name", "t"}, {"symbol", "txt"}}};
+                         return r.dump();
+                     },
+                     smallArt, "symbol \"txt\": text", "4096 bytes per text field"});
     cases.push_back({"SvgBytes", [] { return smallRoom().dump(); },
                      [] {
                          return std::map<std::string, std::string>{
