@@ -238,6 +238,14 @@ std::vector<Hostile> hostilePackages() {
                              {"busy", "<svg viewBox='0 0 10 10'>" + repeat("<g/>", 10'000) + "</svg>"}};
                      },
                      "art \"busy\"", "8192 elements per art entry"});
+    // The SVG loader ends a tag at the first '>', so it draws what a comment holding one hides.
+    cases.push_back({"SvgElementsInAComment", [] { return smallRoom().dump(); },
+                     [] {
+                         return std::map<std::string, std::string>{
+                             {"hidden", "<svg viewBox='0 0 10 10'><!-- > " + repeat("<rect width='10' height='10'/>", 10'000) +
+                                            " --></svg>"}};
+                     },
+                     "art \"hidden\"", "8192 elements per art entry"});
     cases.push_back({"SvgNesting", [] { return smallRoom().dump(); },
                      [] {
                          return std::map<std::string, std::string>{
