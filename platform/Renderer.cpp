@@ -38,6 +38,21 @@ int ttfAlign(TextAlign a) {
     }
 }
 
+// Whether the text's raster stays within the texture side: each line measured once, so the
+// check costs no more than the text's length, and a raster of gigabytes is never asked for.
+bool textFits(TTF_Font* font, const std::string& text) {
+    const int lineSkip = std::max(1, TTF_FontLineSkip(font));
+    int lines = 0;
+    for (size_t from = 0; from <= text.size();) {
+        size_t to = std::min(text.find('\n', from), text.size());
+        int w = 0, h = 0;
+        if (to > from && TTF_SizeUTF8(font, text.substr(from, to - from).c_str(), &w, &h) != 0) return false;
+        if (w > kMaxRasterPx || ++lines > kMaxRasterPx / lineSkip) return false;
+        from = to + 1;
+    }
+    return true;
+}
+
 int rasterPx(double px) { return std::clamp(int(std::lround(px)), 1, kMaxRasterPx); }
 
 // Upright and unmirrored: a picture under this matrix lands on an axis-aligned rectangle, so
@@ -264,7 +279,8 @@ void Renderer::askAhead(const Symbol& symbol, const Matrix& m, int depth) {
 void Renderer::addText(const Clip& clip, const Matrix& m, const Tint& tint, const Paint& paint) {
     const TextStyle& style = *clip.symbol().text;
     const std::string& text = clip.text();
-    if (text.empty() || style.sizePx <= 0) return;
+    // Longer text is never drawn: its layout would cost seconds and its raster gigabytes.
+    if (text.empty() || text.size() > kPackageBudget.textBytesPerField || !(style.sizePx > 0)) return;
     QuadPlacement unit = placeQuad(m, 1, 1);
     if (unit.pixelsPerUnitX <= 0 || unit.pixelsPerUnitY <= 0) return;
     int fontPx = std::min(1024, int(std::lround(style.sizePx * unit.pixelsPerUnitY)));
@@ -286,7 +302,7 @@ void Renderer::addText(const Clip& clip, const Matrix& m, const Tint& tint, cons
             TTF_SetFontWrappedAlign(font, ttfAlign(style.align));
             SDL_Color c{color.r, color.g, color.b, color.a};
             // Wrap length 0: lines break only where the text has a line break.
-            made = upload(TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), c, 0));
+            if (textFits(font, text)) made = upload(TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), c, 0));
         }
         entry = cache_.put(key, made);
     }

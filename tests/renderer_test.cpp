@@ -200,6 +200,25 @@ TEST_F(RendererTest, TextFieldDrawsItsTextInsideItsBox) {
     EXPECT_NEAR(double(left) / (left + right), 0.5, 0.1);
 }
 
+// Text whose layout or raster would cost seconds or gigabytes is not drawn, and the frame goes on.
+TEST_F(RendererTest, TextBeyondTheLimitsIsNotDrawn) {
+    std::string manyLines;
+    for (int i = 0; i < 2000; ++i) manyLines += "Wy\n";  // 6 000 bytes
+    const std::string wide(1000, 'W');  // one line far wider than a texture
+    for (const std::string* text : std::initializer_list<const std::string*>{&manyLines, &wide}) {
+        ClipPtr t = addText(*text, TextAlign::Left);
+        addArt("rt/red", 500, 300);
+        backend->render();
+        int lit = 0;
+        for (int y = 100; y < 160; ++y)
+            for (int x = 100; x < 400; ++x)
+                if (at(x, y).r > 128 && at(x, y).g > 128) ++lit;
+        EXPECT_EQ(lit, 0) << text->size() << " bytes";
+        EXPECT_TRUE(near(at(550, 320), kRed));
+        engine.stage().root().removeChild(t.get());
+    }
+}
+
 TEST_F(RendererTest, OuterGlowAddsItsColourAroundTheShape) {
     auto c = addArt("rt/blue", 100, 100);  // 100..200 square
     c->glow = GlowFilter{};                 // white, blur 5 x 5, strength 4, quality 4
