@@ -17,7 +17,8 @@ namespace {
 
 // The package budget's texture side: no package picture is ever rasterised beyond it.
 constexpr int kMaxRasterPx = kPackageBudget.rasterSidePx;
-// Rasters made ahead and not yet textures: enough for a room's views at 1920 x 1080.
+// Rasters made ahead and not yet textures: a room's Views at 1280 x 720, most of them at
+// 1920 x 1080.
 constexpr size_t kAheadBytes = size_t(64) << 20;
 // Rasters made ahead that one frame turns into textures: about one full-screen picture at
 // 1280 x 720 (a texture copy costs about a millisecond per 4 MiB with the software renderer).
@@ -59,8 +60,9 @@ int rasterPx(double px) { return std::clamp(int(std::lround(px)), 1, kMaxRasterP
 // it can be copied without rotating.
 bool upright(const Matrix& m) { return std::fabs(m.b) < 1e-9 && std::fabs(m.c) < 1e-9 && m.a > 0 && m.d > 0; }
 
-// The whole-pixel rectangle a w x h picture is copied to under an upright `m` from a raster
-// of tw x th pixels: its top-left corner rounded to the nearest pixel.
+// The whole-pixel rectangle a picture is copied to under an upright `m` from a raster of
+// tw x th pixels: its top-left corner in the pixel it falls in, where SDL's software renderer
+// puts any copy, so pictures stand where they always stood.
 SDL_Rect pixelRect(const Matrix& m, int tw, int th) {
     return {int(std::floor(m.tx + 1e-6)), int(std::floor(m.ty + 1e-6)), tw, th};
 }
@@ -151,10 +153,14 @@ void Renderer::draw(const Clip& root) {
         if (!q.resolved && !cache_.contains(q.key) && !(q.moving && cache_.nearest(q.key.content, q.key.variant, q.key.w, q.key.h)))
             ahead_->request(q.key, q.art->svg, q.art->width, q.art->height, true);
     }
+    occluders_.clear();
     for (size_t i = first; i < quads_.size(); ++i) {
         resolve(quads_[i]);
-        drawQuad(quads_[i]);
+        if (replaces(quads_[i]))
+            if (auto r = exactRect(quads_[i])) occluders_.push_back({i, *r});
     }
+    stats_.hiddenLastFrame = 0;
+    for (size_t i = first; i < quads_.size(); ++i) drawQuad(quads_[i], i);
     for (const Seen& s : seen_)
         if (s.firstQuad >= first) askAhead(*s.symbol, s.m, 0);
     quads_.clear();
@@ -390,26 +396,75 @@ std::optional<size_t> Renderer::topmostCover() {
 
 // --- drawing ---
 
-void Renderer::drawQuad(const Quad& q) {
+std::optional<SDL_Rect> Renderer::exactRect(const Quad& q) const {
+    if (!q.texture || !upright(q.m)) return std::nullopt;
+    int tw = 0, th = 0;
+    SDL_QueryTexture(q.texture, nullptr, nullptr, &tw, &th);
+    if (tw != rasterPx(q.w * q.m.a) || th != rasterPx(q.h * q.m.d)) return std::nullopt;
+    return pixelRect(q.m, tw, th);
+}
+
+bool Renderer::replaces(const Quad& q) const { return q.opaque && !q.paint.silhouette && q.tint == Tint{}; }
+
+void Renderer::drawQuad(const Quad& q, size_t index) {
     if (!q.texture) return;
     SDL_Texture* texture = q.texture;
+    uint8_t alpha = unitToByte(q.tint.alpha * (q.paint.silhouette ? q.paint.color.a / 255.0 : 1.0));
+    if (alpha == 0) return;
+    std::optional<SDL_Rect> exact = exactRect(q);
+    // Where it lands, and the opaque picture above it that hides most of that.
+    SDL_Rect bounds;
+    if (exact) {
+        bounds = *exact;
+    } else {
+        Rect r = q.m.mapRect({0, 0, q.w, q.h});
+        int x0 = int(std::floor(r.x)) - 1, y0 = int(std::floor(r.y)) - 1;
+        bounds = {x0, y0, int(std::ceil(r.x + r.w)) + 1 - x0, int(std::ceil(r.y + r.h)) + 1 - y0};
+    }
+    const SDL_Rect* hider = nullptr;
+    int hidden = 0;
+    for (const Occluder& o : occluders_) {
+        SDL_Rect overlap;
+        if (o.index <= index || !SDL_IntersectRect(&bounds, &o.rect, &overlap)) continue;
+        if (overlap.w * overlap.h > hidden) {
+            hidden = overlap.w * overlap.h;
+            hider = &o.rect;
+        }
+    }
+    if (hider && hidden == bounds.w * bounds.h) {
+        ++stats_.hiddenLastFrame;
+        return;
+    }
     if (q.paint.silhouette)
         SDL_SetTextureColorMod(texture, q.paint.color.r, q.paint.color.g, q.paint.color.b);
     else
         SDL_SetTextureColorMod(texture, unitToByte(q.tint.r), unitToByte(q.tint.g), unitToByte(q.tint.b));
-    uint8_t alpha = unitToByte(q.tint.alpha * (q.paint.silhouette ? q.paint.color.a / 255.0 : 1.0));
-    if (alpha == 0) return;
     SDL_SetTextureAlphaMod(texture, alpha);
-    int tw = 0, th = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
     ++stats_.quadsLastFrame;
-    if (upright(q.m) && tw == rasterPx(q.w * q.m.a) && th == rasterPx(q.h * q.m.d)) {
-        // Made for this size: copied pixel for pixel. An opaque one drawn untinted replaces
-        // what is under it, so it is not even blended (many times faster in software).
-        bool replaces = q.opaque && !q.paint.silhouette && q.tint == Tint{};
-        SDL_SetTextureBlendMode(texture, replaces ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_Rect dst = pixelRect(q.m, tw, th);
-        SDL_RenderCopy(sdl_, texture, nullptr, &dst);
+    if (exact) {
+        // Made for this size: copied pixel for pixel, and only where nothing opaque above it
+        // will stand. An opaque one drawn untinted replaces what is under it, so it is not
+        // even blended (many times faster in software).
+        SDL_SetTextureBlendMode(texture, replaces(q) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_Rect pieces[4];
+        int n = 0;
+        if (!hider) {
+            pieces[n++] = *exact;
+        } else {
+            SDL_Rect h;
+            SDL_IntersectRect(&*exact, hider, &h);
+            const SDL_Rect& r = *exact;
+            pieces[n++] = {r.x, r.y, r.w, h.y - r.y};                                  // above
+            pieces[n++] = {r.x, h.y + h.h, r.w, r.y + r.h - (h.y + h.h)};              // below
+            pieces[n++] = {r.x, h.y, h.x - r.x, h.h};                                  // left
+            pieces[n++] = {h.x + h.w, h.y, r.x + r.w - (h.x + h.w), h.h};              // right
+        }
+        for (int i = 0; i < n; ++i) {
+            const SDL_Rect& d = pieces[i];
+            if (d.w <= 0 || d.h <= 0) continue;
+            SDL_Rect src{d.x - exact->x, d.y - exact->y, d.w, d.h};
+            SDL_RenderCopy(sdl_, texture, &src, &d);
+        }
         return;
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);

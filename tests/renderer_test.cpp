@@ -445,3 +445,31 @@ TEST_F(RendererTest, OnlyAnUntouchedOpaqueCoverHidesWhatIsUnderIt) {
     backend->render();
     EXPECT_TRUE(near(at(140, 60), kRed));
 }
+
+TEST_F(RendererTest, AnOpaquePictureHidesWhatItContainsAndClipsWhatItOverlaps) {
+    auto under = addArt("rt/red", 120, 120);  // at half size 50 x 25: wholly inside the white square
+    under->transform.scaleX = under->transform.scaleY = 0.5;
+    auto beside = addArt("rt/green", 150, 60);  // 100 x 100, its lower left part under it
+    auto square = addArt("rt/white", 100, 100);
+    backend->render();
+    EXPECT_EQ(backend->renderer().stats().hiddenLastFrame, 1u);
+    EXPECT_EQ(backend->renderer().stats().quadsLastFrame, 2u);
+    EXPECT_TRUE(near(at(150, 140), kWhite));
+    EXPECT_TRUE(near(at(175, 80), kGreen));   // above the square
+    EXPECT_TRUE(near(at(225, 150), kGreen));  // right of it
+    EXPECT_TRUE(near(at(180, 150), kWhite));
+    EXPECT_TRUE(near(at(240, 159), kGreen));
+
+    // Seen through, tinted or turned, the square hides nothing.
+    for (auto change : std::vector<std::function<void()>>{
+             [&] { square->tint = {0.5, 1, 1, 1}; }, [&] { square->tint = {1, 0.5, 1, 1}; },
+             [&] { square->transform.rotation = 1; }}) {
+        square->tint = {};
+        square->transform = Transform{100, 100, 1, 1, 0};
+        change();
+        backend->render();
+        EXPECT_EQ(backend->renderer().stats().hiddenLastFrame, 0u);
+        EXPECT_EQ(backend->renderer().stats().quadsLastFrame, 3u);
+    }
+    under->visible = beside->visible = false;
+}
