@@ -121,6 +121,9 @@ std::string svgAtPixelSize(const std::string& svg, int w, int h, double viewW, d
 
 SDL_Surface* rasteriseArt(const std::string& svg, double viewW, double viewH, int w, int h, bool silhouette) {
     if (w <= 0 || h <= 0) return nullptr;
+    // Text without an <svg> root is refused here: the loader parses it into an empty picture,
+    // refuses that, and never frees it.
+    if (findRootTag(svg).end == std::string::npos) return nullptr;
     SDL_Surface* s = load(svgAtPixelSize(svg, w, h, viewW, viewH), w, h);
     if (s && silhouette) whiten(s);
     return s;
