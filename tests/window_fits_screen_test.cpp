@@ -84,7 +84,10 @@ TEST(WindowFitsTheScreen, TheWholeStageIsOnTheScreen) {
         int width = 0, height = 0;
         std::vector<uint32_t> screen = x->screenPixels(width, height);
         ASSERT_EQ(screen.size(), size_t(sw) * size_t(sh));
-        auto at = [&](int px, int py) -> unsigned long { return screen[size_t(py) * size_t(sw) + size_t(px)]; };
+        // The width by value: clang 14 captures no structured binding.
+        auto at = [&, rowLength = sw](int px, int py) -> unsigned long {
+            return screen[size_t(py) * size_t(rowLength) + size_t(px)];
+        };
         // The stage's extent on the screen: every pixel of the backdrop or a marker.
         int left = sw, top = sh, right = -1, bottom = -1;
         for (int py = 0; py < sh; ++py)
