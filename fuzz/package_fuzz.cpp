@@ -1,19 +1,21 @@
 // libFuzzer target: package bytes read as the game reads a downloaded level, the package
-// reader first and then the room description with the package's art ids.
+// reader first, then the room description with the package's art ids, and a room it accepts
+// built into its display clips as a level start builds it: what the budget lets through must
+// be built in bounded memory and time as well.
 #include <cstddef>
 #include <cstdint>
-#include <set>
 #include <span>
-#include <string>
 
+#include "platform/ArtLibrary.h"
 #include "platform/LevelPackage.h"
-#include "runtime/RoomDescription.h"
+#include "runtime/LevelRoot.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     mk::ParsedPackage parsed = mk::parseLevelPackage(std::span<const uint8_t>(data, size));
     if (!parsed.ok()) return 0;
-    std::set<std::string> artIds;
-    for (const auto& [id, svg] : parsed.package->art) artIds.insert(id);
-    mk::parseRoomDescription(parsed.package->room, "level.mkl", nullptr, &artIds);
+    const char* prefix = "fuzz/";
+    mk::BuiltLevel built = mk::buildLevelFromPackage(*parsed.package, "level.mkl", prefix);
+    built.root.reset();
+    mk::ArtLibrary::instance().removePrefix(prefix);
     return 0;
 }
