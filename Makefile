@@ -42,8 +42,7 @@ fuzz: fuzz-build
 
 # Every test and playthrough built with AddressSanitizer and UndefinedBehaviorSanitizer.
 test-sanitize: setup
-	cmake -S . -B $(SANITIZE_BUILD) $(CLANG) -DMURKHOLD_SANITIZE=ON \
-	  -DMURKHOLD_ASSET_DIR=$(abspath $(SANITIZE_BUILD))/Asset
+	cmake -S . -B $(SANITIZE_BUILD) $(CLANG) -DMURKHOLD_SANITIZE=ON
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	cd $(SANITIZE_BUILD) && \
 	  LD_PRELOAD=$(abspath $(SANITIZE_BUILD))/tests/sanitizer/libmk_keep_libraries_loaded.so \
