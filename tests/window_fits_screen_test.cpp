@@ -84,7 +84,10 @@ TEST(WindowFitsTheScreen, TheWholeStageIsOnTheScreen) {
         int width = 0, height = 0;
         std::vector<uint32_t> screen = x->screenPixels(width, height);
         ASSERT_EQ(screen.size(), size_t(sw) * size_t(sh));
-        auto at = [&](int px, int py) -> unsigned long { return screen[size_t(py) * size_t(sw) + size_t(px)]; };
+        // sw is copied in: clang before 16 cannot capture a structured binding by reference.
+        auto at = [&screen, rowLength = size_t(sw)](int px, int py) -> unsigned long {
+            return screen[size_t(py) * rowLength + size_t(px)];
+        };
         // The stage's extent on the screen: every pixel of the backdrop or a marker.
         int left = sw, top = sh, right = -1, bottom = -1;
         for (int py = 0; py < sh; ++py)
