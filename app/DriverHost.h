@@ -32,6 +32,8 @@ public:
 
     virtual std::vector<std::string> playingSounds() = 0;
     virtual std::optional<std::string> lastOpenedLink() = 0;
+    // How often the consent form has been shown; nullopt without a consent service.
+    virtual std::optional<int> consentFormsShown() { return std::nullopt; }
     // Renders the display to a PNG file; false with a reason in `error` on failure.
     virtual bool saveShot(const std::string& path, std::string& error) = 0;
 };

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "app/ScriptDriver.h"
+#include "platform/DataRoot.h"
 #include "platform/FileStorage.h"
 #include "platform/HeadlessBackend.h"
 #include "platform/RecordingAudio.h"
@@ -19,11 +20,6 @@
 namespace mk {
 
 namespace {
-
-std::string dataRoot() {
-    if (const char* env = std::getenv("MURKHOLD_DATA_ROOT")) return env;
-    return MURKHOLD_DATA_ROOT;
-}
 
 std::optional<ConsentStatus> consentStatus(const std::string& w) {
     if (w == "notdetermined") return ConsentStatus::NotDetermined;
@@ -48,7 +44,7 @@ Game::Game(const Options& options) : options_(options) {
     random_ = std::make_unique<SeededRandom>(options.seed.value_or(std::random_device{}()));
     storage_ = std::make_unique<FileStorage>(options.dataDir ? std::optional<std::filesystem::path>(*options.dataDir)
                                                              : std::nullopt);
-    std::filesystem::path sounds = std::filesystem::path(dataRoot()) / "sounds";
+    std::filesystem::path sounds = dataRoot() / "sounds";
     if (options.headless) {
         audio_ = std::make_unique<RecordingAudio>([this] { return enginePtr_ ? enginePtr_->timeMs() : 0.0; }, sounds);
         auto links = std::make_unique<RecordingLinkOpener>();
@@ -186,6 +182,11 @@ bool Game::consentEvent(const std::vector<std::string>& words) {
     }
     consent_->answerPending();
     return true;
+}
+
+std::optional<int> Game::consentFormsShown() {
+    if (!consent_) return std::nullopt;
+    return consent_->formsShown;
 }
 
 std::vector<std::string> Game::playingSounds() { return audio_->playingNow(); }

@@ -42,6 +42,7 @@ public:
     bool consentEvent(const std::vector<std::string>& words) override;
     std::vector<std::string> playingSounds() override;
     std::optional<std::string> lastOpenedLink() override;
+    std::optional<int> consentFormsShown() override;
     bool saveShot(const std::string& path, std::string& error) override;
 
 private:

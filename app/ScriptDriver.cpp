@@ -7,6 +7,8 @@
 #include <sstream>
 #include <thread>
 
+#include "platform/ChildPath.h"
+
 namespace mk {
 
 namespace {
@@ -86,12 +88,14 @@ std::optional<std::string> checkShape(const ScriptLine& l) {
     if (cmd == "expect") {
         static const std::map<std::string, size_t> kinds = {
             {"screen", 1}, {"view", 1},    {"flag", 2},    {"coins", 1},   {"visible", 1}, {"hidden", 1},
-            {"frame", 2},  {"text", 2},    {"playing", 1}, {"silent", 0},  {"opened", 1}};
+            {"frame", 2},  {"text", 2},    {"playing", 1}, {"silent", 0},  {"opened", 1},
+            {"consentforms", 1}};
         auto k = kinds.find(w[1]);
         if (k == kinds.end()) return "unknown check \"expect " + w[1] + "\"";
         if (w.size() - 2 != k->second)
             return "\"expect " + w[1] + "\" takes " + std::to_string(k->second) + " argument(s)";
         if ((w[1] == "flag" && !parseNumber(w[3], n)) || (w[1] == "coins" && !parseNumber(w[2], n)) ||
+            (w[1] == "consentforms" && !parseNumber(w[2], n)) ||
             (w[1] == "frame" && !parseNumber(w[3], n)))
             return "\"expect " + w[1] + "\" needs a number";
     }
@@ -143,10 +147,9 @@ ScriptResult parseScript(const std::string& text, std::vector<ScriptLine>& out) 
 }
 
 std::vector<Clip*> ScriptDriver::resolve(Clip& root, const std::string& path) {
-    std::vector<std::string> names;
-    std::stringstream ss(path);
-    for (std::string part; std::getline(ss, part, '/');)
-        if (!part.empty()) names.push_back(part);
+    // A script's path may have stray slashes; only the names count.
+    std::vector<std::string> names = childPathSteps(path);
+    std::erase(names, std::string());
     std::vector<Clip*> found;
     if (names.empty()) return found;
     // Depth-first; `matched` counts how many leading names the ancestors have matched.
@@ -320,6 +323,14 @@ std::optional<std::string> ScriptDriver::execute(const ScriptLine& line) {
         auto v = host_.coins();
         if (!v) return missing("the coin balance");
         if (static_cast<double>(*v) != n) return "expected " + fmt(n) + " coins, saw " + std::to_string(*v);
+        return std::nullopt;
+    }
+    if (what == "consentforms") {
+        parseNumber(w[2], n);
+        auto v = host_.consentFormsShown();
+        if (!v) return missing("the consent service (run with --android)");
+        if (static_cast<double>(*v) != n)
+            return "expected the consent form shown " + fmt(n) + " time(s), saw " + std::to_string(*v);
         return std::nullopt;
     }
     if (what == "visible" || what == "hidden") {

@@ -2,6 +2,7 @@
 // all the checks of untrusted input.
 #include "platform/Amf3.h"
 
+#include <algorithm>
 #include <bit>
 
 #include "platform/Amf3Markers.h"
@@ -41,12 +42,18 @@ Value Value::string(std::string s) {
     return v;
 }
 
+Value Value::object() { return object(std::vector<Member>{}); }
+
 Value Value::object(std::vector<Member> members) {
     Value v;
     v.type_ = Type::Object;
     v.members_ = std::move(members);
     return v;
 }
+
+Value Value::array() { return array(std::vector<Value>{}, std::vector<Member>{}); }
+
+Value Value::array(std::vector<Value> dense) { return array(std::move(dense), std::vector<Member>{}); }
 
 Value Value::array(std::vector<Value> dense, std::vector<Member> associative) {
     Value v;
@@ -90,6 +97,129 @@ bool operator==(const Value& a, const Value& b) {
         case Value::Type::Object: return a.members_ == b.members_;
         default: return true;
     }
+}
+
+bool Value::erase(std::string_view key) {
+    for (auto it = members_.begin(); it != members_.end(); ++it) {
+        if (it->key == key) {
+            members_.erase(it);
+            return true;
+        }
+    }
+    return false;
+}
+
+namespace {
+
+size_t u29Size(uint32_t v) { return v < 0x80 ? 1 : v < 0x4000 ? 2 : v < 0x200000 ? 3 : 4; }
+
+// The bytes of a string as the writer puts it: header and text, or the empty header for a
+// string too long for the format.
+size_t stringSize(const std::string& s) {
+    if (s.size() > kMaxInlineLength) return 1;
+    return u29Size((static_cast<uint32_t>(s.size()) << 1) | 1) + s.size();
+}
+size_t stringText(const std::string& s) { return s.size() > kMaxInlineLength ? 0 : s.size(); }
+
+// Walks a value the way the decoder walks its encoding, charging what the decoder charges.
+// Recursion is bounded by the value's own nesting, which a decoded value keeps within maxDepth.
+class CostCounter {
+public:
+    Cost total;
+
+    void value(const Value& v, int depth) {
+        total.depth = std::max(total.depth, depth);
+        total.values += 1;
+        total.bytes += 1;  // the marker
+        switch (v.type()) {
+            case Value::Type::Integer:
+                total.bytes += v.asInteger() >= kIntMin && v.asInteger() <= kIntMax
+                                   ? u29Size(static_cast<uint32_t>(v.asInteger()) & 0x1FFFFFFF)
+                                   : 8;
+                break;
+            case Value::Type::Double: total.bytes += 8; break;
+            case Value::Type::String:
+                total.bytes += stringSize(v.asString());
+                total.stringBytes += stringText(v.asString());
+                break;
+            case Value::Type::Array:
+            case Value::Type::Object: complex(v, depth); break;
+            default: break;
+        }
+    }
+
+    void members(const std::vector<Member>& ms, int depth) {
+        for (const Member& m : ms) {
+            if (m.key.empty()) continue;  // the writer leaves these out
+            total.bytes += stringSize(m.key);
+            total.stringBytes += stringText(m.key);
+            value(m.value, depth + 1);
+        }
+        total.bytes += 1;  // the empty key that ends the members
+    }
+
+private:
+    // A complex value is kept once more for references, with everything inside it.
+    void complex(const Value& v, int depth) {
+        const size_t valuesBefore = total.values - 1, bytesBefore = total.stringBytes;
+        if (v.type() == Value::Type::Array) {
+            total.bytes += u29Size((static_cast<uint32_t>(v.elements().size()) << 1) | 1);
+            members(v.members(), depth);
+            for (const Value& e : v.elements()) value(e, depth + 1);
+        } else {
+            total.bytes += 2;  // traits byte and the empty class name
+            members(v.members(), depth);
+        }
+        total.tableValues += total.values - valuesBefore;
+        total.tableBytes += total.stringBytes - bytesBefore;
+    }
+};
+
+}  // namespace
+
+Cost& Cost::operator+=(const Cost& o) {
+    bytes += o.bytes;
+    values += o.values;
+    stringBytes += o.stringBytes;
+    tableValues += o.tableValues;
+    tableBytes += o.tableBytes;
+    depth = std::max(depth, o.depth);
+    return *this;
+}
+
+Cost Cost::max(const Cost& a, const Cost& b) {
+    return Cost{std::max(a.bytes, b.bytes),           std::max(a.values, b.values),
+                std::max(a.stringBytes, b.stringBytes), std::max(a.tableValues, b.tableValues),
+                std::max(a.tableBytes, b.tableBytes),   std::max(a.depth, b.depth)};
+}
+
+Cost Cost::excess(const Cost& a, const Cost& b) {
+    auto over = [](size_t x, size_t y) { return x > y ? x - y : 0; };
+    return Cost{over(a.bytes, b.bytes),           over(a.values, b.values),
+                over(a.stringBytes, b.stringBytes), over(a.tableValues, b.tableValues),
+                over(a.tableBytes, b.tableBytes),   std::max(0, a.depth - b.depth)};
+}
+
+bool Cost::fits(const Limits& limits) const {
+    return bytes <= limits.maxInputBytes && values <= limits.maxValues && stringBytes <= limits.maxStringBytes &&
+           tableValues <= limits.maxValues && tableBytes <= limits.maxStringBytes && depth <= limits.maxDepth;
+}
+
+Cost encodedCost(const Value& value) {
+    CostCounter counter;
+    counter.value(value, 0);
+    return counter.total;
+}
+
+Cost memberCost(std::string_view key, const Value& value) {
+    if (key.empty()) return Cost{};
+    CostCounter counter;
+    counter.members({Member{std::string(key), value}}, 0);
+    counter.total.bytes -= 1;  // the end of the members belongs to the object
+    // The member's values and text are also kept in the object's copy for references.
+    counter.total.tableValues += counter.total.values;
+    counter.total.tableBytes += counter.total.stringBytes;
+    return counter.total;
 }
 
 namespace {

@@ -34,8 +34,13 @@ public:
     static Value integer(int32_t i);
     static Value number(double d);
     static Value string(std::string s);
-    static Value object(std::vector<Member> members = {});
-    static Value array(std::vector<Value> dense = {}, std::vector<Member> associative = {});
+    // Overloads rather than `= {}` defaults: clang instantiates a defaulted vector argument at
+    // the declaration, where Member (and so Value's destructor) is still incomplete.
+    static Value object();
+    static Value object(std::vector<Member> members);
+    static Value array();
+    static Value array(std::vector<Value> dense);
+    static Value array(std::vector<Value> dense, std::vector<Member> associative);
 
     Type type() const { return type_; }
     bool isObject() const { return type_ == Type::Object; }
@@ -59,6 +64,8 @@ public:
     bool has(std::string_view key) const { return find(key) != nullptr; }
     // Replaces the value in place if the key exists (its position stays), else appends it.
     void set(std::string_view key, Value v);
+    // Removes the key if it is there; true if it was.
+    bool erase(std::string_view key);
 
     friend bool operator==(const Value& a, const Value& b);
 
@@ -78,15 +85,42 @@ struct Member {
 };
 
 // Budgets of the decoder. The defaults are far above any save record and far below harm.
+// Every budget is counted as the value would cost if it were written out again by `encode`
+// (references expanded, sealed names repeated on every object), so a value the reader accepts
+// is one the reader accepts again once it has been written back.
 struct Limits {
+    // The bytes looked at, and the most bytes the value may take once written back.
     size_t maxInputBytes = 1 << 20;
     int maxDepth = 64;
     // Values produced, counting every value a reference copies again and the copy kept for
     // references to each complex value.
     size_t maxValues = 1 << 18;
-    // String bytes produced, counting the bytes every string reference copies again.
-    size_t maxStringBytes = 16u << 20;
+    // String bytes produced (keys included), counting the bytes every reference copies again.
+    // No more text than this fits in a value written back within `maxInputBytes`.
+    size_t maxStringBytes = 1 << 20;
 };
+
+// What reading `encode(value)` back costs against each budget of `Limits`.
+struct Cost {
+    size_t bytes = 0;        // the encoded size
+    size_t values = 0;
+    size_t stringBytes = 0;
+    size_t tableValues = 0;  // values kept a second time for references to complex values
+    size_t tableBytes = 0;
+    int depth = 0;           // the deepest nesting level a value stands on (the root is 0)
+
+    Cost& operator+=(const Cost& o);
+    // Componentwise the larger of the two.
+    static Cost max(const Cost& a, const Cost& b);
+    // Componentwise a - b, never below 0.
+    static Cost excess(const Cost& a, const Cost& b);
+    bool fits(const Limits& limits) const;
+};
+
+// The cost of reading back `encode(value)`; linear in the size of the value.
+Cost encodedCost(const Value& value);
+// What one member adds to the cost of the object that holds it (a key present once).
+Cost memberCost(std::string_view key, const Value& value);
 
 struct DecodeError {
     std::string what;
@@ -96,11 +130,16 @@ struct DecodeError {
 struct DecodeResult {
     std::optional<Value> value;
     DecodeError error;  // meaningful only without a value
+    size_t bytesRead = 0;  // the bytes the value took
     explicit operator bool() const { return value.has_value(); }
 };
 
 // Decodes exactly one value that spans the whole input; trailing bytes are an error.
 DecodeResult decode(std::span<const uint8_t> bytes, const Limits& limits = {});
+
+// Decodes the one value the input starts with and leaves whatever follows it unread. Only the
+// first `limits.maxInputBytes` are looked at, so a longer input is no error in itself.
+DecodeResult decodeFirst(std::span<const uint8_t> bytes, const Limits& limits = {});
 
 // Encodes one value. Strings are written inline (no reference table), objects as anonymous
 // dynamic objects, integers outside the 29-bit range as doubles.

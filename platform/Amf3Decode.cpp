@@ -3,7 +3,9 @@
 // reserved, and references copy only values that are already complete.
 #include <algorithm>
 #include <bit>
-#include <unordered_map>
+#include <memory>
+#include <cstdint>
+#include <functional>
 
 #include "platform/Amf3.h"
 #include "platform/Amf3Markers.h"
@@ -16,6 +18,7 @@ constexpr size_t kMaxReserve = 1024;
 
 struct Traits {
     std::vector<std::string> sealed;
+    size_t nameBytes = 0;  // of all sealed names
     bool dynamic = false;
 };
 
@@ -27,8 +30,10 @@ struct ObjectEntry {
     size_t stringBytes = 0;
 };
 
+// A string of the table, kept as where its bytes lie in the input: the input outlives the
+// reader, and a copy of every string would double what reading costs.
 struct StringEntry {
-    std::string text;
+    size_t offset = 0, length = 0;
 };
 
 class Reader {
@@ -70,7 +75,6 @@ public:
         }
     }
 
-    bool atEnd() const { return pos_ == in_.size(); }
     size_t pos() const { return pos_; }
 
 private:
@@ -82,7 +86,8 @@ private:
     size_t tableValues_ = 0;
     size_t tableBytes_ = 0;
     std::vector<StringEntry> strings_;
-    std::vector<Traits> traits_;
+    // Shared, since every object that refers to traits reads the same names.
+    std::vector<std::shared_ptr<const Traits>> traits_;
     std::vector<ObjectEntry> objects_;
 
     std::nullopt_t fail(const char* what) {
@@ -131,44 +136,94 @@ private:
         return std::bit_cast<double>(bits);
     }
 
+    std::string text(size_t offset, size_t length) const {
+        return std::string(reinterpret_cast<const char*>(in_.data() + offset), length);
+    }
+
     std::optional<std::string> string() {
         auto header = u29();
         if (!header) return std::nullopt;
         if (!(*header & 1)) {
             size_t index = *header >> 1;
             if (index >= strings_.size()) return fail("string reference out of range");
-            const std::string& s = strings_[index].text;
-            if (!charge(0, s.size())) return std::nullopt;
-            return s;
+            const StringEntry& e = strings_[index];
+            if (!charge(0, e.length)) return std::nullopt;
+            return text(e.offset, e.length);
         }
         size_t length = *header >> 1;
         if (length > left()) return fail("string longer than the input");
         if (!charge(0, length)) return std::nullopt;
-        std::string s(reinterpret_cast<const char*>(in_.data() + pos_), length);
-        pos_ += length;
         // The empty string is never entered in the table.
-        if (!s.empty()) strings_.push_back(StringEntry{s});
-        return s;
+        if (length > 0) strings_.push_back(StringEntry{pos_, length});
+        pos_ += length;
+        return text(pos_ - length, length);
     }
 
-    // Reads key/value pairs up to the empty key. A repeated key keeps its first position and its
-    // last value, so the record stays a map. The positions are indexed: a file of a hundred
-    // thousand keys must not take a search of all earlier keys for each one.
-    bool dynamicMembers(Value& into, int depth) {
-        std::vector<Member>& members = into.members();
-        std::unordered_map<std::string, size_t> position;
-        for (size_t i = 0; i < members.size(); ++i) position.emplace(members[i].key, i);
+    // The members of one object under construction. A repeated key keeps its first position
+    // and its last value, so the record stays a map. The positions are indexed: a file of a
+    // hundred thousand keys (sealed or dynamic) must not take a search of all earlier keys for
+    // each one.
+    class MemberBuilder {
+    public:
+        explicit MemberBuilder(Value& into) : members_(into.members()) {
+            for (size_t i = 0; i < members_.size(); ++i) {
+                makeRoomFor(i + 1);
+                insertNew(i, hashOf(members_[i].key));
+            }
+        }
+        void add(std::string key, Value v) {
+            const size_t hash = hashOf(key);
+            makeRoomFor(members_.size() + 1);
+            // Open addressing over positions; a key is compared in place, never copied.
+            for (size_t s = hash & mask();; s = (s + 1) & mask()) {
+                if (slots_[s] == kEmpty) {
+                    slots_[s] = members_.size();
+                    hashes_[s] = hash;
+                    members_.push_back(Member{std::move(key), std::move(v)});
+                    return;
+                }
+                if (hashes_[s] == hash && members_[slots_[s]].key == key) {
+                    members_[slots_[s]].value = std::move(v);
+                    return;
+                }
+            }
+        }
+
+    private:
+        static constexpr size_t kEmpty = SIZE_MAX;
+        static size_t hashOf(const std::string& key) { return std::hash<std::string>()(key); }
+        size_t mask() const { return slots_.size() - 1; }
+
+        void insertNew(size_t position, size_t hash) {
+            size_t s = hash & mask();
+            while (slots_[s] != kEmpty) s = (s + 1) & mask();
+            slots_[s] = position;
+            hashes_[s] = hash;
+        }
+        // Keeps the table at most half full by doubling it; each doubling is linear, so adding
+        // n members costs O(n) in all.
+        void makeRoomFor(size_t count) {
+            if (2 * count <= slots_.size()) return;
+            std::vector<size_t> oldSlots = std::move(slots_), oldHashes = std::move(hashes_);
+            slots_.assign(std::max<size_t>(16, oldSlots.size() * 2), kEmpty);
+            hashes_.assign(slots_.size(), 0);
+            for (size_t s = 0; s < oldSlots.size(); ++s)
+                if (oldSlots[s] != kEmpty) insertNew(oldSlots[s], oldHashes[s]);
+        }
+
+        std::vector<Member>& members_;
+        std::vector<size_t> slots_, hashes_;  // a member's position and its key's hash
+    };
+
+    // Reads key/value pairs up to the empty key.
+    bool dynamicMembers(MemberBuilder& into, int depth) {
         for (;;) {
             auto key = string();
             if (!key) return false;
             if (key->empty()) return true;
             auto v = value(depth + 1);
             if (!v) return false;
-            auto [it, added] = position.emplace(*key, members.size());
-            if (added)
-                members.push_back(Member{std::move(*key), std::move(*v)});
-            else
-                members[it->second].value = std::move(*v);
+            into.add(std::move(*key), std::move(*v));
         }
     }
 
@@ -197,7 +252,9 @@ private:
 
     // Keeping the copy that references read is itself charged, so a deep chain of nested
     // objects cannot make the table grow faster than the budgets allow.
-    bool finishComplex(size_t index, const Value& v, size_t valuesBefore, size_t bytesBefore) {
+    // The outermost value is the last thing read, so nothing can refer to it: it is charged like
+    // the others but not copied, which would double the cost of reading a large flat record.
+    bool finishComplex(size_t index, const Value& v, size_t valuesBefore, size_t bytesBefore, int depth) {
         size_t values = values_ - valuesBefore, bytes = stringBytes_ - bytesBefore;
         if (values > limits_.maxValues - tableValues_ || bytes > limits_.maxStringBytes - tableBytes_) {
             fail("too many nested values");
@@ -206,7 +263,7 @@ private:
         tableValues_ += values;
         tableBytes_ += bytes;
         ObjectEntry& e = objects_[index];
-        e.value = v;
+        if (depth > 0) e.value = v;
         e.values = values;
         e.stringBytes = bytes;
         return true;
@@ -223,7 +280,8 @@ private:
         if (dense > left()) return fail("array longer than the input");
         size_t index = beginComplex();
         Value assoc = Value::object();
-        if (!dynamicMembers(assoc, depth)) return std::nullopt;
+        MemberBuilder assocMembers(assoc);
+        if (!dynamicMembers(assocMembers, depth)) return std::nullopt;
         std::vector<Value> elements;
         // The count is only a claim until the elements are read: reserving it whole would let a
         // small file of nested arrays ask for gigabytes before the first element fails.
@@ -234,7 +292,7 @@ private:
             elements.push_back(std::move(*v));
         }
         Value result = Value::array(std::move(elements), std::move(assoc.members()));
-        if (!finishComplex(index, result, valuesBefore, bytesBefore)) return std::nullopt;
+        if (!finishComplex(index, result, valuesBefore, bytesBefore, depth)) return std::nullopt;
         return result;
     }
 
@@ -245,62 +303,86 @@ private:
         std::optional<Value> ref;
         if (reference(*header, ref)) return ref;
 
-        Traits traits;
+        std::shared_ptr<const Traits> traits;
         if (!(*header & 2)) {
             size_t index = *header >> 2;
             if (index >= traits_.size()) return fail("traits reference out of range");
             traits = traits_[index];
+            // Written back, every object carries the names itself; they cost as if read again.
+            if (!charge(0, traits->nameBytes)) return std::nullopt;
         } else {
             if (*header & 4) return fail("externalizable objects are refused");
-            traits.dynamic = (*header & 8) != 0;
+            auto read = std::make_shared<Traits>();
+            read->dynamic = (*header & 8) != 0;
             size_t sealedCount = *header >> 4;
             auto className = string();
             if (!className) return std::nullopt;
             if (!className->empty()) return fail("typed objects are refused");
             // Each sealed name takes at least one byte.
             if (sealedCount > left()) return fail("sealed members longer than the input");
-            traits.sealed.reserve(std::min(sealedCount, kMaxReserve));
+            read->sealed.reserve(std::min(sealedCount, kMaxReserve));
             for (size_t i = 0; i < sealedCount; ++i) {
                 auto name = string();
                 if (!name) return std::nullopt;
-                traits.sealed.push_back(std::move(*name));
+                read->nameBytes += name->size();
+                read->sealed.push_back(std::move(*name));
             }
-            traits_.push_back(traits);
+            traits_.push_back(read);
+            traits = std::move(read);
         }
 
         size_t index = beginComplex();
         Value result = Value::object();
-        for (const std::string& name : traits.sealed) {
+        MemberBuilder members(result);
+        for (const std::string& name : traits->sealed) {
             auto v = value(depth + 1);
             if (!v) return std::nullopt;
-            if (!name.empty()) result.set(name, std::move(*v));
+            if (!name.empty()) members.add(name, std::move(*v));
         }
-        if (traits.dynamic && !dynamicMembers(result, depth)) return std::nullopt;
-        if (!finishComplex(index, result, valuesBefore, bytesBefore)) return std::nullopt;
+        if (traits->dynamic && !dynamicMembers(members, depth)) return std::nullopt;
+        if (!finishComplex(index, result, valuesBefore, bytesBefore, depth)) return std::nullopt;
         return result;
     }
 };
 
-}  // namespace
-
-DecodeResult decode(std::span<const uint8_t> bytes, const Limits& limits) {
+DecodeResult readOne(std::span<const uint8_t> bytes, const Limits& limits) {
     DecodeResult result;
-    if (bytes.size() > limits.maxInputBytes) {
-        result.error = DecodeError{"input too large", 0};
-        return result;
-    }
     Reader reader(bytes, limits);
     auto v = reader.value(0);
     if (!v) {
         result.error = reader.error.value_or(DecodeError{"undecodable", reader.pos()});
         return result;
     }
-    if (!reader.atEnd()) {
-        result.error = DecodeError{"bytes after the value", reader.pos()};
+    // Reading charged the budgets for what references copy, not for the written size nor for
+    // the table entries the copies become once written inline: the whole cost of writing the
+    // value back is checked here, so whatever is accepted reads again once written.
+    if (!encodedCost(*v).fits(limits)) {
+        result.error = DecodeError{"larger than the limits once written back", reader.pos()};
         return result;
     }
+    result.bytesRead = reader.pos();
     result.value = std::move(v);
     return result;
+}
+
+}  // namespace
+
+DecodeResult decode(std::span<const uint8_t> bytes, const Limits& limits) {
+    if (bytes.size() > limits.maxInputBytes) {
+        DecodeResult result;
+        result.error = DecodeError{"input too large", 0};
+        return result;
+    }
+    DecodeResult result = readOne(bytes, limits);
+    if (result && result.bytesRead != bytes.size()) {
+        result.error = DecodeError{"bytes after the value", result.bytesRead};
+        result.value.reset();
+    }
+    return result;
+}
+
+DecodeResult decodeFirst(std::span<const uint8_t> bytes, const Limits& limits) {
+    return readOne(bytes.first(std::min(bytes.size(), limits.maxInputBytes)), limits);
 }
 
 }  // namespace mk::amf3

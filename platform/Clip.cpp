@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/ChildPath.h"
+
 namespace mk {
 
 Clip::Clip(SymbolPtr symbol, std::string name) : symbol_(std::move(symbol)), name_(std::move(name)) {
@@ -10,6 +12,24 @@ Clip::Clip(SymbolPtr symbol, std::string name) : symbol_(std::move(symbol)), nam
 
 Clip::~Clip() {
     for (auto& c : children_) c->parent_ = nullptr;
+}
+
+void noteDisplayChange(const Clip* owner, bool ownVisibility) {
+    if (owner) owner->noteChange(ownVisibility);
+}
+
+void Clip::noteChange(bool ownVisibility) const {
+    if (!ownVisibility && !visible) return;
+    const Clip* c = this;
+    for (; c->parent_; c = c->parent_)
+        if (!c->parent_->visible) return;
+    if (c->stageRoot_) ++c->displayChanges_;
+}
+
+void Clip::setText(std::string t) {
+    if (t == text_) return;
+    text_ = std::move(t);
+    noteChange();
 }
 
 ClipPtr Clip::create(SymbolPtr symbol, std::string name, const ClipInit& init) {
@@ -86,6 +106,7 @@ void Clip::requestMove(int frame, bool play) {
 
 void Clip::performMove(int frame, bool play) {
     ClipPtr keepAlive = shared_from_this();
+    const bool wasPlaying = playing_;
     for (;;) {
         playing_ = play;
         if (frame != current_) enterFrame(frame);
@@ -95,10 +116,16 @@ void Clip::performMove(int frame, bool play) {
         frame = m.frame;
         play = m.play;
     }
+    // A clip that plays may be drawn from a raster of about its size; once it rests it is
+    // drawn from its exact one, which is a new picture even on the same frame.
+    if (wasPlaying && !playing_) noteChange();
 }
 
 void Clip::enterFrame(int frame) {
     busy_++;
+    // Frames that place the same art look the same: stepping between them draws nothing new
+    // (children that come or go are noted as they do).
+    if (!(symbol_->frames[current_ - 1].art == symbol_->frames[frame - 1].art)) noteChange();
     current_ = frame;
     buildChildrenFor(frame);
     busy_--;
@@ -118,13 +145,31 @@ bool Clip::advanceTimeline() {
     if (!playing_) return false;
     bool wrapped = current_ >= totalFrames();
     int next = wrapped ? 1 : current_ + 1;
-    if (wrapped) looped_ = true;
+    if (wrapped && !looped_) {
+        looped_ = true;
+        noteChange();  // a looping clip counts as resting: drawn from its exact raster
+    }
     if (next == current_) return wrapped;  // a one-frame clip has nothing to step
     requestMove(next, true);
     return wrapped;
 }
 
+namespace {
+std::vector<const Clip*> visibleChildren(const std::vector<ClipPtr>& children) {
+    std::vector<const Clip*> shown;
+    for (auto& c : children)
+        if (c->visible) shown.push_back(c.get());
+    return shown;
+}
+}  // namespace
+
 void Clip::buildChildrenFor(int frame) {
+    const std::vector<const Clip*> shownBefore = visibleChildren(children_);
+    placeChildrenFor(frame);
+    if (visibleChildren(children_) != shownBefore) noteChange();
+}
+
+void Clip::placeChildrenFor(int frame) {
     const FrameDef& def = symbol_->frames[frame - 1];
     // Which timeline children survive: same slot name and symbol on the new frame.
     std::vector<ClipPtr> timeline(def.children.size());
@@ -195,14 +240,10 @@ ClipPtr Clip::childPtr(const std::string& n) const {
 
 Clip* Clip::find(const std::string& path) const {
     const Clip* at = this;
-    size_t start = 0;
-    while (at && start <= path.size()) {
-        size_t slash = path.find('/', start);
-        std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
-        at = at->child(part);
-        if (slash == std::string::npos) break;
-        start = slash + 1;
-    }
+    walkChildPath(path, [&](std::string_view name) {
+        at = at->child(std::string(name));
+        return at != nullptr;
+    });
     return const_cast<Clip*>(at);
 }
 
@@ -221,12 +262,15 @@ void Clip::addChildAt(ClipPtr c, int index) {
             break;
         }
     c->parent_ = this;
+    bool shown = c->visible;
     children_.insert(children_.begin() + index, std::move(c));
+    if (shown) noteChange();
 }
 
 ClipPtr Clip::removeChildAt(int index) {
     if (index < 0 || index >= numChildren()) return nullptr;
     ClipPtr c = children_[index];
+    if (c->visible) noteChange();
     children_.erase(children_.begin() + index);
     c->parent_ = nullptr;
     return c;

@@ -21,6 +21,7 @@
 
 #include "platform/Geometry.h"
 #include "platform/Symbol.h"
+#include "platform/Watched.h"
 
 namespace mk {
 
@@ -113,14 +114,20 @@ public:
     bool onStage() const;
     void markAsStageRoot() { stageRoot_ = true; }
 
-    // --- placement and look ---
-    Transform transform;
-    Tint tint;
-    bool visible = true;
-    double& x() { return transform.x; }
-    double& y() { return transform.y; }
+    // --- what the picture shows ---
+    // Marks the stage changed if this clip is drawn: it and all its ancestors are visible and
+    // it hangs under the stage root. `ownVisibility`: the clip's own visible flag changed, so
+    // its own flag does not matter. Changes of anything a clip draws come here.
+    void noteChange(bool ownVisibility = false) const;
+    // On a stage root: how many changes of the picture it has been told of.
+    uint64_t displayChanges() const { return displayChanges_; }
+
+    // --- placement and look (every change marks the stage, see Watched.h) ---
+    ClipTransform transform{this};
+    ClipTint tint{this};
+    Watched<bool, true> visible{this, true};
     void setPosition(double px, double py) { transform.x = px; transform.y = py; }
-    std::optional<GlowFilter> glow;
+    WatchedOptional<GlowFilter> glow{this};
 
     // --- input ---
     bool mouseEnabled = true;   // the clip itself can be the target of pointer input
@@ -132,7 +139,7 @@ public:
     // --- text fields ---
     bool isText() const { return symbol_->text.has_value(); }
     const std::string& text() const { return text_; }
-    void setText(std::string t) { text_ = std::move(t); }
+    void setText(std::string t);
 
     // --- behaviour ---
     void setBehaviour(std::shared_ptr<ClipBehaviour> b) { behaviour_ = std::move(b); }
@@ -165,6 +172,7 @@ private:
     void enterFrame(int frame);
     void runScript(int frame);
     void buildChildrenFor(int frame);
+    void placeChildrenFor(int frame);
     static ClipPtr make(SymbolPtr symbol, std::string name, Clip* parent, const ChildPlacement* placement,
                         const ClipInit& init);
 
@@ -186,6 +194,7 @@ private:
     int frameOnParent_ = 0;  // the parent's frame this timeline child was last placed for
     bool belowTimeline_ = false;
     bool stageRoot_ = false;
+    mutable uint64_t displayChanges_ = 0;
     std::string text_;
     std::shared_ptr<ClipBehaviour> behaviour_;
 };

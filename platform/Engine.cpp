@@ -1,5 +1,6 @@
 #include "platform/Engine.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace mk {
@@ -45,6 +46,8 @@ int Engine::tick(double dtMs) {
     scheduler_.advanceTimers(timeMs_);
     scheduler_.advanceTweens(timeMs_);
     frameDebtMs_ += std::max(0.0, dtMs);
+    if (restClock_) frameDebtMs_ = 0;
+    restClock_ = false;
     int steps = 0;
     // A long stall is not caught up frame by frame: at most a few steps per tick.
     while (frameDebtMs_ + 1e-6 >= kFrameMs && steps < 4) {
@@ -55,6 +58,14 @@ int Engine::tick(double dtMs) {
     }
     if (frameDebtMs_ > kFrameMs) frameDebtMs_ = 0;
     return steps;
+}
+
+double Engine::msUntilWork() const {
+    if (!events_.empty() || scheduler_.pendingTweens() > 0) return 0;
+    double wait = std::numeric_limits<double>::infinity();
+    if (!pollers_.empty() || stage_.anyClipSteps()) wait = std::max(0.0, kFrameMs - frameDebtMs_);
+    if (auto due = scheduler_.nextCallDueMs()) wait = std::min(wait, std::max(0.0, *due - timeMs_));
+    return wait;
 }
 
 }  // namespace mk

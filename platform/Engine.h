@@ -4,6 +4,7 @@
 // tweens, then one timeline step for every playing clip when a frame is due. Time comes from
 // the backend, so the headless backend can run it virtually and exactly.
 #include <deque>
+#include <limits>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -56,6 +57,15 @@ public:
 
     // Advances the loop by `dtMs` of time; returns the number of timeline frames stepped.
     int tick(double dtMs);
+    // How long a real-time loop may sleep before its next tick has work to do: 0 while events
+    // wait or a tween runs; until the next timeline step while a clip plays through its frames
+    // or a poller waits; until the next delayed call; infinity when nothing is scheduled.
+    double msUntilWork() const;
+    // The timeline clock does not run while nothing plays: after the loop slept with no clip
+    // playing, the next tick steps no frame however long the sleep was, so an animation that
+    // the waking event starts shows its first frame for a whole frame, as it would have had
+    // the loop been awake.
+    void restFrameClock() { restClock_ = true; }
     // Steps exactly one frame of time (headless `frames N`).
     void stepFrame() { tick(kFrameMs); }
     double timeMs() const { return timeMs_; }
@@ -72,6 +82,7 @@ private:
     std::vector<std::function<bool()>> pollers_;
     double timeMs_ = 0;
     double frameDebtMs_ = 0;
+    bool restClock_ = false;
     uint64_t frames_ = 0;
     Engine* previous_ = nullptr;
 };

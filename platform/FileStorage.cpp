@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -51,39 +52,44 @@ bool FileStorage::isPlainName(const std::string& name) {
     return name.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
 }
 
-Storage::ReadResult FileStorage::read(const std::string& name) {
+Storage::ReadResult FileStorage::read(const std::string& name) { return readUpTo(name, kMaxReadBytes, true); }
+
+Storage::ReadResult FileStorage::readFirst(const std::string& name, size_t maxBytes) {
+    return readUpTo(name, std::min<uintmax_t>(maxBytes, kMaxReadBytes), false);
+}
+
+Storage::ReadResult FileStorage::readUpTo(const std::string& name, uintmax_t maxBytes, bool whole) {
     ReadResult result;
-    if (!isPlainName(name)) {
-        result.status = ReadStatus::Unreadable;
-        return result;
-    }
+    result.status = ReadStatus::Unreadable;
+    if (!isPlainName(name)) return result;
     fs::path path = folder_ / name;
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a writer. It changes
+    // nothing for a regular file, the only kind read.
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
-        result.status = errno == ENOENT ? ReadStatus::Missing : ReadStatus::Unreadable;
+        if (errno == ENOENT) result.status = ReadStatus::Missing;
         return result;
     }
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || static_cast<uintmax_t>(st.st_size) > kMaxReadBytes) {
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || (whole && static_cast<uintmax_t>(st.st_size) > maxBytes)) {
         ::close(fd);
-        result.status = ReadStatus::Unreadable;
         return result;
     }
     std::vector<uint8_t> bytes;
     uint8_t chunk[16384];
-    for (;;) {
-        ssize_t n = ::read(fd, chunk, sizeof chunk);
+    while (whole || bytes.size() < maxBytes) {
+        // Reading whole, one byte past the cap shows a file that grew while it was read.
+        const uintmax_t room = maxBytes - bytes.size() + (whole ? 1 : 0);
+        ssize_t n = ::read(fd, chunk, static_cast<size_t>(std::min<uintmax_t>(sizeof chunk, room)));
         if (n < 0) {
             if (errno == EINTR) continue;
             ::close(fd);
-            result.status = ReadStatus::Unreadable;
             return result;
         }
         if (n == 0) break;
         // The file may grow while it is read; the cap still holds.
-        if (bytes.size() + static_cast<size_t>(n) > kMaxReadBytes) {
+        if (bytes.size() + static_cast<size_t>(n) > maxBytes) {
             ::close(fd);
-            result.status = ReadStatus::Unreadable;
             return result;
         }
         bytes.insert(bytes.end(), chunk, chunk + n);
@@ -94,6 +100,19 @@ Storage::ReadResult FileStorage::read(const std::string& name) {
     return result;
 }
 
+void FileStorage::removeUnfinishedWrites(const std::string& name) {
+    if (!isPlainName(name)) return;
+    const std::string prefix = tempPrefix(name);
+    std::error_code ec;
+    for (fs::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string entry = it->path().filename().string();
+        // mkstemp's six letters after the prefix, and only files: nothing else is ours.
+        if (entry.size() != prefix.size() + 6 || entry.compare(0, prefix.size(), prefix) != 0) continue;
+        struct stat st {};
+        if (::lstat(it->path().c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(it->path().c_str());
+    }
+}
+
 bool FileStorage::writeAtomic(const std::string& name, const std::vector<uint8_t>& bytes) {
     if (!isPlainName(name)) return false;
     std::error_code ec;
@@ -101,7 +120,7 @@ bool FileStorage::writeAtomic(const std::string& name, const std::vector<uint8_t
     if (ec) return false;
 
     // The temp file lies in the same folder, so the rename never crosses a file system.
-    std::string tmpl = (folder_ / ("." + name + ".tmp-XXXXXX")).string();
+    std::string tmpl = (folder_ / (tempPrefix(name) + "XXXXXX")).string();
     int fd = ::mkstemp(tmpl.data());
     if (fd < 0) return false;
     bool ok = writeAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
@@ -135,8 +154,9 @@ bool FileStorage::rename(const std::string& from, const std::string& to) {
 
 bool FileStorage::exists(const std::string& name) {
     if (!isPlainName(name)) return false;
+    // Anything standing at the name counts, a link to nothing included: it blocks a rename too.
     std::error_code ec;
-    return fs::exists(folder_ / name, ec);
+    return fs::exists(fs::symlink_status(folder_ / name, ec));
 }
 
 }  // namespace mk

@@ -24,7 +24,13 @@ public:
     // Files larger than this read as Unreadable; no file the game keeps comes near it.
     static constexpr uintmax_t kMaxReadBytes = 16u << 20;
 
+    // Only a regular file is read. Anything else at the name (a FIFO, a directory, a device, a
+    // link to one of them) reads as Unreadable at once: it is opened without blocking and
+    // looked at before a byte is read, since a FIFO would hold the start-up until a writer came.
     ReadResult read(const std::string& name) override;
+    ReadResult readFirst(const std::string& name, size_t maxBytes) override;
+    // Deletes the temp files that writes of `name` leave behind when they are killed.
+    void removeUnfinishedWrites(const std::string& name) override;
     bool writeAtomic(const std::string& name, const std::vector<uint8_t>& bytes) override;
     // Refuses to replace an existing file, so setting a file aside never destroys another.
     bool rename(const std::string& from, const std::string& to) override;
@@ -38,6 +44,10 @@ public:
 
 private:
     std::filesystem::path folder_;
+
+    // Reads at most `maxBytes`; `whole` makes a longer file Unreadable instead.
+    ReadResult readUpTo(const std::string& name, uintmax_t maxBytes, bool whole);
+    static std::string tempPrefix(const std::string& name) { return "." + name + ".tmp-"; }
 };
 
 }  // namespace mk

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <vector>
 
+#include "platform/DataRoot.h"
+
 namespace mk {
 
 FontLibrary::FontLibrary() { ttfReady_ = TTF_Init() == 0; }
@@ -19,9 +21,7 @@ std::string FontLibrary::path(bool bold) const {
     const char* file = bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf";
     std::vector<std::string> dirs;
     if (const char* env = std::getenv("MURKHOLD_FONT_DIR")) dirs.emplace_back(env);
-#ifdef MURKHOLD_DATA_ROOT
-    dirs.emplace_back(std::string(MURKHOLD_DATA_ROOT) + "/fonts");
-#endif
+    dirs.emplace_back((dataRoot() / "fonts").string());
     dirs.emplace_back("/usr/share/fonts/truetype/dejavu");
     std::error_code ec;
     for (const std::string& d : dirs) {

@@ -1,5 +1,7 @@
 #include "platform/LevelPackage.h"
 
+#include "platform/PackageBudget.h"
+#include "platform/UntrustedText.h"
 #include "platform/Version.h"
 
 namespace mk {
@@ -20,13 +22,13 @@ ParsedPackage fromDocument(nlohmann::json& doc, const RoomValidator& validate) {
     auto format = doc.find("format");
     if (format == doc.end()) return failure("package: \"format\" is missing");
     if (!format->is_string() || format->get<std::string>() != kPackageFormatName)
-        return failure(std::string("package: \"format\" is ") + format->dump() + ", expected \"" +
+        return failure(std::string("package: \"format\" is ") + describeJson(*format) + ", expected \"" +
                        kPackageFormatName + "\"");
 
     auto version = doc.find("version");
     if (version == doc.end()) return failure("package: \"version\" is missing");
     if (!version->is_number_integer() || version->get<int64_t>() != kPackageFormatVersion)
-        return failure("package: \"version\" is " + version->dump() + ", this game reads version " +
+        return failure("package: \"version\" is " + describeJson(*version) + ", this game reads version " +
                        std::to_string(kPackageFormatVersion));
 
     auto room = doc.find("room");
@@ -40,9 +42,9 @@ ParsedPackage fromDocument(nlohmann::json& doc, const RoomValidator& validate) {
     LevelPackage package;
     for (auto& [id, svg] : art->items()) {
         if (id.empty()) return failure("package: art has an entry with an empty id");
-        if (!svg.is_string())
-            return failure("package: art \"" + id + "\" is " + typeName(svg) + ", not SVG text");
-        package.art.emplace(id, svg.get<std::string>());
+        if (!svg.is_string()) return failure("package: art " + quotedName(id) + " is " + typeName(svg) + ", not SVG text");
+        if (auto problem = artBudgetProblem(id, svg.get_ref<const std::string&>())) return failure("package: " + *problem);
+        package.art.emplace(id, std::move(svg.get_ref<std::string&>()));
     }
 
     if (validate) {
@@ -63,6 +65,9 @@ ParsedPackage fromDocument(nlohmann::json& doc, const RoomValidator& validate) {
 
 ParsedPackage parseLevelPackage(std::span<const uint8_t> bytes, const RoomValidator& validate) {
     if (bytes.empty()) return failure("package: the file is empty");
+    // Size, syntax and nesting first, in a pass that builds nothing: the document is built
+    // only from bytes the budget allows.
+    if (auto problem = packageShapeProblem(bytes)) return failure(*problem);
     nlohmann::json doc = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr,
                                                /*allow_exceptions=*/false);
     if (doc.is_discarded()) return failure("package: not a JSON document (truncated or corrupt)");

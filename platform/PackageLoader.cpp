@@ -43,6 +43,9 @@ bool isHttpLocation(const std::string& location) {
     return lowerPrefix(location, 7) == "http://" || lowerPrefix(location, 8) == "https://";
 }
 
+// How much later than the total bound curl itself gives up, should the loop not poll in time.
+constexpr long kTotalBackstopMs = 5000;
+
 struct PackageLoader::State {
     LoadCallbacks callbacks;
     LoadLimits limits;
@@ -57,6 +60,7 @@ struct PackageLoader::State {
     char errorBuffer[CURL_ERROR_SIZE] = {};
     uint64_t reportedLoaded = 0, reportedTotal = 0;
     std::chrono::steady_clock::time_point lastActivity = std::chrono::steady_clock::now();
+    std::chrono::steady_clock::time_point started = lastActivity;
 
     ~State() { release(); }
 
@@ -130,6 +134,15 @@ struct PackageLoader::State {
                std::chrono::steady_clock::now() - lastActivity > std::chrono::milliseconds(limits.stallTimeoutMs);
     }
 
+    // The total bound is timed here, like the stall, so that it is told apart from the
+    // low-speed limit, which curl reports with the same code as its own timeouts.
+    bool totalTimeReached() const {
+        return limits.totalTimeoutMs > 0 &&
+               std::chrono::steady_clock::now() - started >= std::chrono::milliseconds(limits.totalTimeoutMs);
+    }
+    void failTotalTime() { fail("download failed: not done within " + std::to_string(limits.totalTimeoutMs) + " ms"); }
+    bool lowSpeedChecked() const { return limits.lowSpeedBytesPerSec > 0 && limits.lowSpeedWindowSec > 0; }
+
     uint64_t announcedTotal() {
         curl_off_t length = -1;
         curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
@@ -140,6 +153,15 @@ struct PackageLoader::State {
         if (!abortReason.empty()) return fail(abortReason);
         if (result == CURLE_FILESIZE_EXCEEDED)
             return fail("download failed: larger than " + std::to_string(limits.maxBytes) + " bytes");
+        if (result == CURLE_OPERATION_TIMEDOUT) {
+            if (totalTimeReached()) return failTotalTime();
+            // Once connected, curl's only other clock is the low-speed limit.
+            curl_off_t connectUs = 0;
+            curl_easy_getinfo(easy, CURLINFO_CONNECT_TIME_T, &connectUs);
+            if (connectUs > 0 && lowSpeedChecked())
+                return fail("download failed: slower than " + std::to_string(limits.lowSpeedBytesPerSec) +
+                            " bytes/s for " + std::to_string(limits.lowSpeedWindowSec) + " s");
+        }
         if (result != CURLE_OK) {
             std::string detail = errorBuffer[0] ? std::string(errorBuffer) : curl_easy_strerror(result);
             return fail("download failed: " + detail);
@@ -178,6 +200,10 @@ struct PackageLoader::State {
             fail("download failed: nothing received for " + std::to_string(limits.stallTimeoutMs) + " ms");
             return false;
         }
+        if (totalTimeReached()) {
+            failTotalTime();
+            return false;
+        }
         return true;
     }
 
@@ -186,7 +212,7 @@ struct PackageLoader::State {
         multi = curl_multi_init();
         easy = curl_easy_init();
         if (!multi || !easy) return false;
-        lastActivity = std::chrono::steady_clock::now();
+        started = lastActivity = std::chrono::steady_clock::now();
         curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &State::onWrite);
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
@@ -199,7 +225,13 @@ struct PackageLoader::State {
         curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, limits.connectTimeoutMs);
         curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &State::onHeader);
         curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);
-        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, limits.totalTimeoutMs);
+        // Only a backstop for a loop that stops polling: the bound itself is checked on each poll.
+        if (limits.totalTimeoutMs > 0)
+            curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, limits.totalTimeoutMs + kTotalBackstopMs);
+        if (lowSpeedChecked()) {
+            curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, limits.lowSpeedBytesPerSec);
+            curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, limits.lowSpeedWindowSec);
+        }
         if (limits.maxBytes)
             curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBytes));
         // Loopback never goes through a proxy from the environment.

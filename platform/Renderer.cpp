@@ -8,13 +8,15 @@
 #include "platform/ArtRaster.h"
 #include "platform/ArtRasteriser.h"
 #include "platform/Engine.h"
+#include "platform/PackageBudget.h"
 #include "platform/RenderMath.h"
 
 namespace mk {
 
 namespace {
 
-constexpr int kMaxRasterPx = 4096;
+// The package budget's texture side: no package picture is ever rasterised beyond it.
+constexpr int kMaxRasterPx = kPackageBudget.rasterSidePx;
 // Rasters made ahead and not yet textures: a room's Views at 1280 x 720, most of them at
 // 1920 x 1080.
 constexpr size_t kAheadBytes = size_t(64) << 20;
@@ -35,6 +37,21 @@ int ttfAlign(TextAlign a) {
         case TextAlign::Right: return TTF_WRAPPED_ALIGN_RIGHT;
         default: return TTF_WRAPPED_ALIGN_CENTER;
     }
+}
+
+// Whether the text's raster stays within the texture side: each line measured once, so the
+// check costs no more than the text's length, and a raster of gigabytes is never asked for.
+bool textFits(TTF_Font* font, const std::string& text) {
+    const int lineSkip = std::max(1, TTF_FontLineSkip(font));
+    int lines = 0;
+    for (size_t from = 0; from <= text.size();) {
+        size_t to = std::min(text.find('\n', from), text.size());
+        int w = 0, h = 0;
+        if (to > from && TTF_SizeUTF8(font, text.substr(from, to - from).c_str(), &w, &h) != 0) return false;
+        if (w > kMaxRasterPx || ++lines > kMaxRasterPx / lineSkip) return false;
+        from = to + 1;
+    }
+    return true;
 }
 
 int rasterPx(double px) { return std::clamp(int(std::lround(px)), 1, kMaxRasterPx); }
@@ -268,7 +285,8 @@ void Renderer::askAhead(const Symbol& symbol, const Matrix& m, int depth) {
 void Renderer::addText(const Clip& clip, const Matrix& m, const Tint& tint, const Paint& paint) {
     const TextStyle& style = *clip.symbol().text;
     const std::string& text = clip.text();
-    if (text.empty() || style.sizePx <= 0) return;
+    // Longer text is never drawn: its layout would cost seconds and its raster gigabytes.
+    if (text.empty() || text.size() > kPackageBudget.textBytesPerField || !(style.sizePx > 0)) return;
     QuadPlacement unit = placeQuad(m, 1, 1);
     if (unit.pixelsPerUnitX <= 0 || unit.pixelsPerUnitY <= 0) return;
     int fontPx = std::min(1024, int(std::lround(style.sizePx * unit.pixelsPerUnitY)));
@@ -290,7 +308,7 @@ void Renderer::addText(const Clip& clip, const Matrix& m, const Tint& tint, cons
             TTF_SetFontWrappedAlign(font, ttfAlign(style.align));
             SDL_Color c{color.r, color.g, color.b, color.a};
             // Wrap length 0: lines break only where the text has a line break.
-            made = upload(TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), c, 0));
+            if (textFits(font, text)) made = upload(TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), c, 0));
         }
         entry = cache_.put(key, made);
     }
@@ -339,6 +357,14 @@ void Renderer::resolve(Quad& q) {
     q.resolved = true;
     const TextureCache::Entry* entry = cache_.find(q.key);
     if (!entry && q.moving) entry = cache_.nearest(q.key.content, q.key.variant, q.key.w, q.key.h);
+    // The cache is trimmed between frames only, so one frame could ask for any number of large
+    // rasters: a package may place one big picture at hundreds of scales. Past twice the
+    // budget a frame makes no more: a picture draws from another size of its content, or not
+    // at all this frame (nothing is recorded, so a later frame, after the trim, makes it).
+    if (!entry && cache_.bytes() > 2 * cache_.budgetBytes()) {
+        entry = cache_.nearest(q.key.content, q.key.variant, q.key.w, q.key.h);
+        if (!entry) return;
+    }
     if (!entry) {
         ArtRasteriser::Made m;
         if (!ahead_->take(q.key, m)) {

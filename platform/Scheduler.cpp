@@ -19,6 +19,13 @@ void Scheduler::after(double delayMs, std::function<void()> fn, const ClipPtr& o
     calls_.push_back({now_ + std::max(0.0, delayMs), nextOrder_++, std::move(fn), owner, owner != nullptr});
 }
 
+std::optional<double> Scheduler::nextCallDueMs() const {
+    std::optional<double> due;
+    for (const Call& c : calls_)
+        if (!due || c.dueMs < *due) due = c.dueMs;
+    return due;
+}
+
 void Scheduler::advanceTimers(double nowMs) {
     now_ = std::max(now_, nowMs);
     // Due calls in the order they were asked for; calls made by them wait for the next tick.
@@ -59,7 +66,7 @@ void Scheduler::advanceTweens(double nowMs) {
         if (!c || !c->onStage()) continue;  // the clip is gone: nothing moves, nothing completes
         double p = t.durationMs <= 0 ? 1.0 : (now_ - t.startMs) / t.durationMs;
         double e = ease(p);
-        auto lerp = [e](std::optional<double> a, std::optional<double> b, double& out) {
+        auto lerp = [e](std::optional<double> a, std::optional<double> b, Watched<double>& out) {
             if (b) out = *a + (*b - *a) * e;
         };
         lerp(t.from.x, t.to.x, c->transform.x);
@@ -67,6 +74,7 @@ void Scheduler::advanceTweens(double nowMs) {
         lerp(t.from.scaleX, t.to.scaleX, c->transform.scaleX);
         lerp(t.from.scaleY, t.to.scaleY, c->transform.scaleY);
         if (p >= 1.0) {
+            c->noteChange();  // no longer scaled by a tween: drawn from its exact raster
             if (t.onComplete) completions.push_back(std::move(t.onComplete));
         } else {
             tweens_.push_back(std::move(t));

@@ -30,6 +30,8 @@ public:
     double nowMs() const { return now_; }
 
     bool idle() const { return tweens_.empty() && calls_.empty(); }
+    // When the earliest delayed call is due, if any waits.
+    std::optional<double> nextCallDueMs() const;
     // Whether a running tween changes the scale of `clip` (the renderer draws such a clip from
     // a raster it already has, until the tween ends).
     bool scales(const Clip& clip) const;

@@ -1,14 +1,31 @@
 #include "platform/SdlWindowBackend.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "platform/RenderMath.h"
+#include "platform/WindowFit.h"
 
 namespace mk {
 
 namespace {
 // Fingers get ids of their own so they never collide with the mouse (id 0).
 int fingerPointerId(SDL_FingerID id) { return 1 + static_cast<int>(static_cast<uint64_t>(id) & 0x3fffffff); }
+
+// The first display's area that windows may use; the size of a small laptop screen when SDL
+// cannot tell.
+PixelRect usableArea() {
+    SDL_Rect r{};
+    if (SDL_GetDisplayUsableBounds(0, &r) != 0 || r.w <= 0 || r.h <= 0)
+        if (SDL_GetDisplayBounds(0, &r) != 0 || r.w <= 0 || r.h <= 0) r = {0, 0, 1280, 720};
+    return {r.x, r.y, r.w, r.h};
+}
+
+void place(SDL_Window* w, const PixelRect& r) {
+    SDL_SetWindowSize(w, r.w, r.h);
+    SDL_SetWindowPosition(w, r.x, r.y);
+}
 }  // namespace
 
 std::unique_ptr<SdlWindowBackend> SdlWindowBackend::open(Engine& engine, const WindowOptions& options,
@@ -22,13 +39,22 @@ std::unique_ptr<SdlWindowBackend> SdlWindowBackend::open(Engine& engine, const W
     }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    SDL_Window* w = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                     std::max(1, options.width), std::max(1, options.height), flags);
+    const bool fit = options.width <= 0 || options.height <= 0;
+    const PixelRect usable = fit ? usableArea() : PixelRect{};
+    PixelRect at = fit ? fitStageWindow(usable)
+                       : PixelRect{int(SDL_WINDOWPOS_CENTERED), int(SDL_WINDOWPOS_CENTERED), options.width, options.height};
+    SDL_Window* w = SDL_CreateWindow(options.title.c_str(), at.x, at.y, std::max(1, at.w), std::max(1, at.h), flags);
     if (!w) {
         if (error) *error = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
+    // The decorations are known only once the window manager has framed the window: the frame,
+    // not only the window, must fit.
+    WindowBorders b;
+    if (fit && !options.fullscreen && SDL_GetWindowBordersSize(w, &b.top, &b.left, &b.bottom, &b.right) == 0 &&
+        (b.top || b.left || b.bottom || b.right))
+        place(w, fitStageWindow(usable, b));
     Uint32 rflags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
     SDL_Renderer* r = SDL_CreateRenderer(w, -1, rflags);
     if (!r) r = SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE);
@@ -47,6 +73,10 @@ SdlWindowBackend::SdlWindowBackend(Engine& engine, SDL_Window* window, SDL_Rende
     : engine_(engine), window_(window), sdl_(sdl), renderer_(std::make_unique<Renderer>(sdl)), vsync_(vsync) {
     arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
     hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+    SDL_DisplayMode mode{};
+    int display = SDL_GetWindowDisplayIndex(window_);
+    if (SDL_GetCurrentDisplayMode(display < 0 ? 0 : display, &mode) == 0 && mode.refresh_rate > 0)
+        frameIntervalMs_ = 1000.0 / mode.refresh_rate;
 }
 
 SdlWindowBackend::~SdlWindowBackend() {
@@ -64,19 +94,38 @@ Point SdlWindowBackend::toStage(int windowX, int windowY) const {
     return windowToStage(windowX, windowY, w, h);
 }
 
+double SdlWindowBackend::sleepMs(double nowMs, double lastTickMs, double lastFrameMs) const {
+    double wait = engine_.msUntilWork();
+    // Work that is due at once (a tween, a posted event) still waits for the display's next
+    // frame: ticking faster than the display shows frames would show nothing more.
+    wait = std::max(wait, lastTickMs + frameIntervalMs_ - nowMs);
+    if (frameWanted() && !minimised_) wait = std::min(wait, std::max(0.0, lastFrameMs + frameIntervalMs_ - nowMs));
+    return std::max(0.0, wait);
+}
+
 void SdlWindowBackend::run() {
-    Uint64 last = SDL_GetPerformanceCounter();
     const double freq = double(SDL_GetPerformanceFrequency());
+    auto nowMs = [freq] { return double(SDL_GetPerformanceCounter()) * 1000.0 / freq; };
+    double last = nowMs(), lastFrame = -1e9;
     while (!engine_.lifecycle().quitRequested) {
-        Uint64 now = SDL_GetPerformanceCounter();
-        double dt = std::clamp((now - last) * 1000.0 / freq, 0.0, kMaxTickMs);
+        double wait = sleepMs(nowMs(), last, lastFrame);
+        // Nothing plays while the loop sleeps: a clip that the waking event starts begins on
+        // its first frame.
+        bool resting = !engine_.stage().anyClipSteps();
+        SDL_Event e;
+        bool got = std::isinf(wait) ? SDL_WaitEvent(&e) == 1 : SDL_WaitEventTimeout(&e, int(std::ceil(wait))) == 1;
+        if (got) handleEvent(e);
+        while (!engine_.lifecycle().quitRequested && SDL_PollEvent(&e)) handleEvent(e);
+        double now = nowMs();
+        double dt = now - last;
         last = now;
-        if (!step(dt)) break;
-        // Without vsync (or while minimised, when nothing is presented) the loop would spin.
-        if (!vsync_ || minimised_) {
-            double spent = (SDL_GetPerformanceCounter() - now) * 1000.0 / freq;
-            if (spent < 16.0) SDL_Delay(Uint32(16.0 - spent));
-        }
+        if (resting) engine_.restFrameClock();
+        // A sleep that was planned is time the game must see pass (a delayed call is due at
+        // its end); only a stall beyond it slows the game down.
+        double allowed = (std::isinf(wait) ? dt : wait) + kMaxTickMs;
+        uint64_t before = framesDrawn_;
+        if (!pass(dt, allowed, now - lastFrame >= frameIntervalMs_ - 0.5)) break;
+        if (framesDrawn_ != before) lastFrame = now;
     }
     // The game may end the app itself (the exit dialog's quit): it hears "exiting" all the same.
     reportExiting();
@@ -85,21 +134,39 @@ void SdlWindowBackend::run() {
 bool SdlWindowBackend::step(double dtMs) {
     SDL_Event e;
     while (!engine_.lifecycle().quitRequested && SDL_PollEvent(&e)) handleEvent(e);
+    return pass(dtMs, kMaxTickMs, true);
+}
+
+bool SdlWindowBackend::pass(double dtMs, double maxTickMs, bool mayDraw) {
     if (engine_.lifecycle().quitRequested) return false;
-    engine_.tick(std::clamp(dtMs, 0.0, kMaxTickMs));
+    engine_.tick(std::clamp(dtMs, 0.0, maxTickMs));
     if (engine_.lifecycle().quitRequested) return false;
     updateCursor();
-    if (!minimised_) renderFrame();
+    if (mayDraw && !minimised_ && frameWanted()) renderFrame();
     return true;
 }
 
+bool SdlWindowBackend::frameWanted() const {
+    return frameOwed_ || engine_.stage().changeCount() != drawnChanges_;
+}
+
 void SdlWindowBackend::renderFrame() {
+    // Read before drawing: a change noted while the frame is drawn asks for the next one.
+    drawnChanges_ = engine_.stage().changeCount();
+    frameOwed_ = false;
     renderer_->render(engine_.stage().root());
     SDL_RenderPresent(sdl_);
+    ++framesDrawn_;
 }
 
 void SdlWindowBackend::updateCursor() {
     if (!hand_ || !arrow_) return;
+    // The cursor follows what lies under the pointer: it can change only if the pointer moved
+    // or the picture did.
+    uint64_t changes = engine_.stage().changeCount();
+    if (!pointerMoved_ && changes == cursorChanges_) return;
+    pointerMoved_ = false;
+    cursorChanges_ = changes;
     bool hand = engine_.stage().handCursorAt(engine_.stage().pointer());
     if (hand == handShown_) return;
     handShown_ = hand;
@@ -116,6 +183,7 @@ void SdlWindowBackend::handleEvent(const SDL_Event& e) {
             break;
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+            pointerMoved_ = true;
             stage.pointerMove(toStage(e.motion.x, e.motion.y), 0);
             break;
         case SDL_MOUSEBUTTONUP:
@@ -145,6 +213,7 @@ void SdlWindowBackend::handleEvent(const SDL_Event& e) {
         case SDL_RENDER_TARGETS_RESET:
         case SDL_RENDER_DEVICE_RESET:
             renderer_->clearCache();
+            frameOwed_ = true;
             break;
         case SDL_KEYDOWN:
             if (e.key.keysym.scancode == SDL_SCANCODE_AC_BACK && !e.key.repeat) backKey();
@@ -160,6 +229,16 @@ void SdlWindowBackend::handleEvent(const SDL_Event& e) {
 
 void SdlWindowBackend::handleWindowEvent(const SDL_WindowEvent& e) {
     switch (e.event) {
+        // What the window showed is gone or no longer fits it: the stage is drawn again,
+        // stretched over the window's new size.
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_RESIZED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+            frameOwed_ = true;
+            break;
         case SDL_WINDOWEVENT_LEAVE:
             if (engine_.stage().pointerIsDown()) engine_.stage().pointerCancel();
             break;
@@ -176,6 +255,7 @@ void SdlWindowBackend::handleWindowEvent(const SDL_WindowEvent& e) {
             break;
         case SDL_WINDOWEVENT_RESTORED:
             minimised_ = false;
+            frameOwed_ = true;
             setActive(true);
             break;
         default:

@@ -61,6 +61,14 @@ public:
         std::vector<uint8_t> bytes;
     };
     virtual ReadResult read(const std::string& name) = 0;
+    // The first `maxBytes` of a file; a longer file is no error, the rest is never read.
+    virtual ReadResult readFirst(const std::string& name, size_t maxBytes) {
+        ReadResult r = read(name);
+        if (r.bytes.size() > maxBytes) r.bytes.resize(maxBytes);
+        return r;
+    }
+    // Removes what writes of `name` cut short by a crash or a kill left behind.
+    virtual void removeUnfinishedWrites(const std::string& /*name*/) {}
     // Writes the whole file (temp file, flush, rename). False if the file was not replaced.
     virtual bool writeAtomic(const std::string& name, const std::vector<uint8_t>& bytes) = 0;
     // Renames a file inside the folder (sets an unreadable save aside). False on failure.

@@ -152,14 +152,21 @@ void Stage::advanceTimelines() {
         if (ClipPtr c = w.lock(); c && c->onStage()) c->advanceTimeline();
 }
 
+namespace {
+bool anyClip(const Clip& c, const std::function<bool(const Clip&)>& test) {
+    if (test(c)) return true;
+    for (auto& ch : c.children())
+        if (anyClip(*ch, test)) return true;
+    return false;
+}
+}  // namespace
+
 bool Stage::anyClipPlaying() const {
-    std::function<bool(const Clip&)> walk = [&](const Clip& c) {
-        if (c.isPlaying() && !c.hasLooped() && c.totalFrames() > 1) return true;
-        for (auto& ch : c.children())
-            if (walk(*ch)) return true;
-        return false;
-    };
-    return walk(*root_);
+    return anyClip(*root_, [](const Clip& c) { return c.isPlaying() && !c.hasLooped() && c.totalFrames() > 1; });
+}
+
+bool Stage::anyClipSteps() const {
+    return anyClip(*root_, [](const Clip& c) { return c.isPlaying() && c.totalFrames() > 1; });
 }
 
 }  // namespace mk

@@ -37,6 +37,15 @@ public:
     void advanceTimelines();
     // Whether any clip on the display plays and has not yet looped.
     bool anyClipPlaying() const;
+    // Whether any clip on the display plays through more than one frame (looping or not): the
+    // timeline must keep stepping for its frame scripts, whether or not its picture changes.
+    bool anyClipSteps() const;
+
+    // Counts the changes of what the display shows (see Clip::noteChange): a window draws a
+    // frame only when this has moved since its last frame.
+    uint64_t changeCount() const { return root_->displayChanges(); }
+    // For a change the tree cannot see (the picture of some art arrived, the output was lost).
+    void markChanged() { root_->noteChange(); }
 
 private:
     Clip* hitTestIn(Clip& c, Point p) const;

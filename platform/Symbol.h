@@ -24,6 +24,7 @@ struct ArtPart {
     std::string art;
     Transform transform;
     Tint tint;
+    bool operator==(const ArtPart&) const = default;
 };
 
 // Text drawn by a text-field child; the box is in the child's own coordinates.

@@ -75,9 +75,9 @@ public:
     void trim();
     void clear();
     void setBudgetBytes(size_t bytes) { budget_ = bytes; }
+    size_t budgetBytes() const { return budget_; }
 
     size_t bytes() const { return bytes_; }
-    size_t budgetBytes() const { return budget_; }
     size_t count() const { return map_.size(); }
     size_t orphans() const { return orphans_; }
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <utility>
 
+#include "platform/PackageBudget.h"
 #include "platform/PackageSignature.h"
 
 namespace mk {
@@ -14,12 +15,19 @@ LoadLimits signatureLimits(LoadLimits limits) {
     return limits;
 }
 
+// A package over the budget's size would be refused once read, so its download stops there.
+LoadLimits packageLimits(LoadLimits limits) {
+    if (limits.maxBytes == 0 || limits.maxBytes > kPackageBudget.packageBytes)
+        limits.maxBytes = kPackageBudget.packageBytes;
+    return limits;
+}
+
 }  // namespace
 
 std::string signatureLocationFor(const std::string& packageLocation) { return packageLocation + ".sig"; }
 
 VerifiedPackageFetch::VerifiedPackageFetch(Engine& engine, LoadLimits limits)
-    : signatureLoader_(engine, signatureLimits(limits)), packageLoader_(engine, limits) {}
+    : signatureLoader_(engine, signatureLimits(limits)), packageLoader_(engine, packageLimits(limits)) {}
 
 void VerifiedPackageFetch::cancel() {
     signatureLoader_.cancel();

@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "platform/ChildPath.h"
+#include "platform/UntrustedText.h"
 #include "runtime/RoomContext.h"
 #include "runtime/RoomDescription.h"
 #include "runtime/kinds/ClipKind.h"
@@ -157,8 +159,7 @@ struct Checker {
     // The symbol of the clip at `path` on `view`, or "" (unknown view: "?" when the first name
     // stands somewhere, so nothing more can be said).
     std::string symbolAt(const std::string& path, const std::string& view, std::string& problem) const {
-        size_t slash = path.find('/');
-        std::string first = path.substr(0, slash);
+        const auto [first, rest] = splitChildPath(path);
         std::string sym;
         if (path == kDroppedIcon) {
             if (droppedOk) return "?";
@@ -189,8 +190,8 @@ struct Checker {
                 return {};
             }
         }
-        if (slash == std::string::npos || !env.symbols) return sym;
-        SymbolPathResult r = symbolBelow(*env.symbols, sym, path.substr(slash + 1));
+        if (!rest || !env.symbols) return sym;
+        SymbolPathResult r = symbolBelow(*env.symbols, sym, *rest);
         if (r.symbol.empty()) {
             problem = "\"" + path + "\": \"" + r.lastSymbol + "\" has no child \"" + r.missing + "\"";
             return {};
@@ -201,7 +202,7 @@ struct Checker {
 
     int framesOf(const std::string& sym) const {
         if (!env.symbols || !env.symbols->contains(sym)) return 1;
-        return (*env.symbols)[sym].value("frames", 1);
+        return declaredFrames((*env.symbols)[sym]);
     }
     bool hasLabel(const std::string& sym, const std::string& label) const {
         if (!env.symbols || !env.symbols->contains(sym)) return false;
@@ -269,7 +270,7 @@ struct Checker {
             condition(c["not"], view, where);
         } else if (c.contains("view")) {
             if (!c["view"].is_string() || !env.room || !env.room->view(c["view"].get<std::string>()))
-                fail(where, "unknown view " + c["view"].dump());
+                fail(where, "unknown view " + describeJson(c["view"]));
         } else if (c.contains("visible") || c.contains("frame")) {
             std::string key = c.contains("visible") ? "visible" : "frame";
             if (!c[key].is_string()) return fail(where, "\"" + key + "\" needs a name");
@@ -312,12 +313,12 @@ struct Checker {
                 if (env.room && e["set"].is_string())
                     for (int h = 0; h < env.room->hubs; ++h)
                         if (e["set"] == (h == 0 ? std::string("hit") : "hit" + std::to_string(h)))
-                            fail(at, e["set"].dump() + " is a hub flag of this " + std::to_string(env.room->hubs) +
+                            fail(at, describeJson(e["set"]) + " is a hub flag of this " + std::to_string(env.room->hubs) +
                                          "-hub room");
                 if (e.contains("to") && !(e["to"] == 0 || e["to"] == 1)) fail(at, "a flag is set to 0 or 1");
             } else if (verb == "view") {
                 if (!e["view"].is_string() || !env.room || !env.room->view(e["view"].get<std::string>())) {
-                    fail(at, "unknown view " + e["view"].dump());
+                    fail(at, "unknown view " + describeJson(e["view"]));
                     view.clear();
                 } else {
                     view = e["view"].get<std::string>();
@@ -331,11 +332,11 @@ struct Checker {
                 droppedOk = dropped;
             } else if (verb == "count") {
                 if (e["count"] != "countNum" && e["count"] != "countNum1") {
-                    fail(at, "unknown counter " + e["count"].dump());
+                    fail(at, "unknown counter " + describeJson(e["count"]));
                 } else if (env.room) {
                     bool listed = false;
                     for (auto& c : env.room->counters) listed = listed || e["count"] == c.name;
-                    if (!listed) fail(at, "counter " + e["count"].dump() + " is not one of the room's \"counters\"");
+                    if (!listed) fail(at, "counter " + describeJson(e["count"]) + " is not one of the room's \"counters\"");
                 }
                 if (e.contains("by") && !e["by"].is_number_integer()) fail(at, "\"by\" must be a whole number");
             } else if (verb == "arm") {

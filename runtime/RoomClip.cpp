@@ -1,7 +1,9 @@
 #include "runtime/RoomClip.h"
 
+#include <map>
 #include <set>
 
+#include "platform/ChildPath.h"
 #include "platform/Engine.h"
 #include "runtime/Effects.h"
 #include "runtime/LevelRoot.h"
@@ -237,6 +239,15 @@ SymbolPtr buildRoomSymbol(RoomDescriptionPtr room, SymbolBuilder& symbols) {
     for (auto& i : room->icons) always.push_back(symbols.placement(i.placement));
 
     s->frames[0].children = always;
+    // The clip instances that attach to each view child, in the room's order: found by one
+    // look-up per child rather than a pass over every instance of the room.
+    std::map<std::pair<std::string, std::string>, std::vector<size_t>> clipsOnChild;
+    for (size_t ci = 0; ci < room->clips.size(); ++ci) {
+        const ClipInstanceDesc& inst = room->clips[ci];
+        const ClipKind* kind = ClipKindRegistry::builtin().find(inst.kind);
+        if (!kind || !kind->standsOnView || !kind->attach) continue;
+        clipsOnChild[{inst.view, splitChildPath(inst.name).first}].push_back(ci);
+    }
     for (size_t vi = 0; vi < room->views.size(); ++vi) {
         const ViewDesc& v = room->views[vi];
         FrameDef& f = s->frames[vi + 1];
@@ -249,34 +260,24 @@ SymbolPtr buildRoomSymbol(RoomDescriptionPtr room, SymbolBuilder& symbols) {
             // and symbol on the frame it moves to, so a hub copy and its close-up target of one
             // design would otherwise be taken for one clip and keep its state.
             p.symbol = std::make_shared<Symbol>(*p.symbol);
-            for (size_t ci = 0; ci < room->clips.size(); ++ci) {
+            static const std::vector<size_t> none;
+            auto attached = clipsOnChild.find({v.label, child.name});
+            for (size_t ci : attached == clipsOnChild.end() ? none : attached->second) {
                 const ClipInstanceDesc& inst = room->clips[ci];
-                if (inst.view != v.label) continue;
-                const ClipKind* kind = ClipKindRegistry::builtin().find(inst.kind);
-                if (!kind || !kind->standsOnView || !kind->attach) continue;
-                std::string first = inst.name.substr(0, inst.name.find('/'));
-                if (first != child.name) continue;
+                const auto rest = splitChildPath(inst.name).rest;
                 ClipInit init = [room, ci](Clip& c) {
                     const ClipInstanceDesc& in = room->clips[ci];
                     const ClipKind* k = ClipKindRegistry::builtin().find(in.kind);
                     if (RoomContext* ctx = RoomContext::of(c); ctx && k && k->attach) k->attach(c, in.data, *ctx);
                 };
-                if (first == inst.name) {
+                if (!rest) {
                     ClipInit before = p.init;
                     p.init = [before, init](Clip& c) {
                         if (before) before(c);
                         init(c);
                     };
                 } else {
-                    std::vector<std::string> path;
-                    size_t start = first.size() + 1;
-                    while (start <= inst.name.size()) {
-                        size_t slash = inst.name.find('/', start);
-                        path.push_back(inst.name.substr(start, slash == std::string::npos ? std::string::npos : slash - start));
-                        if (slash == std::string::npos) break;
-                        start = slash + 1;
-                    }
-                    p.symbol = withChildInit(p.symbol, path, init);
+                    p.symbol = withChildInit(p.symbol, childPathSteps(*rest), init);
                 }
             }
             f.children.push_back(std::move(p));

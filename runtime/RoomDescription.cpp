@@ -1,5 +1,7 @@
 #include "runtime/RoomDescription.h"
 
+#include "platform/UntrustedText.h"
+#include "runtime/RoomBudget.h"
 #include "runtime/RoomValidator.h"
 #include "runtime/SymbolBuilder.h"
 #include "runtime/kinds/ClipKind.h"
@@ -10,7 +12,7 @@ namespace {
 
 using json = nlohmann::json;
 
-std::string q(const std::string& s) { return "\"" + s + "\""; }
+std::string q(const std::string& s) { return quotedName(s); }
 
 // Reads the shapes of the description and notes every problem as "element: what".
 class Reader {
@@ -324,6 +326,11 @@ namespace {
 // Read and check; a value of a type no check foresaw ends as a problem, never as a throw.
 std::shared_ptr<RoomDescription> readAndCheck(const json& room, const ClipKindRegistry* kinds,
                                               const std::set<std::string>* artIds, std::vector<std::string>& problems) {
+    // The budget first: nothing below may copy or expand more than it allows.
+    if (auto problem = measureRoom(room).problem) {
+        problems.push_back(*problem);
+        return nullptr;
+    }
     try {
         auto desc = read(room, problems);
         if (desc && problems.empty()) problems = checkRoom(*desc, kinds ? *kinds : ClipKindRegistry::builtin(), artIds);

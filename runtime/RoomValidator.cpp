@@ -4,6 +4,9 @@
 #include <functional>
 #include <map>
 
+#include "platform/ChildPath.h"
+#include "platform/PackageBudget.h"
+#include "platform/UntrustedText.h"
 #include "runtime/Effects.h"
 #include "runtime/RoomContext.h"
 #include "runtime/RoomDescription.h"
@@ -16,11 +19,17 @@ namespace {
 
 using json = nlohmann::json;
 
-std::string q(const std::string& s) { return "\"" + s + "\""; }
+std::string q(const std::string& s) { return quotedName(s); }
 
-// Far beyond any animation a room has (the longest are a few hundred frames), and small enough
-// that a tampered package cannot make the builder allocate without bound.
-constexpr int kMaxSymbolFrames = 10000;
+// The package budget's frame limit: the builder never makes more frames than this.
+constexpr int kMaxSymbolFrames = static_cast<int>(kPackageBudget.framesPerSymbol);
+
+// An integer from `low` to `high`; a number outside int's range is outside, not wrapped into it.
+bool wholeIn(const json& v, int64_t low, int64_t high) {
+    if (v.is_number_unsigned())
+        return v.get<uint64_t>() <= static_cast<uint64_t>(high) && static_cast<int64_t>(v.get<uint64_t>()) >= low;
+    return v.is_number_integer() && v.get<int64_t>() >= low && v.get<int64_t>() <= high;
+}
 
 struct Validator {
     const RoomDescription& room;
@@ -36,7 +45,7 @@ struct Validator {
 
     bool symbolExists(const std::string& s) const { return room.symbols.contains(s) && room.symbols[s].is_object(); }
     int framesOfSymbol(const std::string& s) const {
-        return symbolExists(s) ? room.symbols[s].value("frames", 1) : 0;
+        return symbolExists(s) ? declaredFrames(room.symbols[s]) : 0;
     }
     // The symbol reached by `path` below `symbol` ("" is the symbol itself), "" when none.
     std::string below(const std::string& symbol, const std::string& path) const {
@@ -45,10 +54,9 @@ struct Validator {
     std::string onView(const std::string& view, const std::string& path) const {
         const ViewDesc* v = room.view(view);
         if (!v) return {};
-        std::string first = path.substr(0, path.find('/'));
+        const auto [first, rest] = splitChildPath(path);
         for (auto& c : v->children)
-            if (c.name == first)
-                return below(c.symbol, path.size() > first.size() ? path.substr(first.size() + 1) : "");
+            if (c.name == first) return below(c.symbol, rest.value_or(""));
         return {};
     }
 
@@ -85,6 +93,12 @@ struct Validator {
         if (t.contains("align") && t["align"] != "left" && t["align"] != "center" && t["align"] != "right")
             fail(el, "\"align\" is \"left\", \"center\" or \"right\"");
         if (t.contains("value") && !t["value"].is_string()) fail(el, "\"value\" must be a string");
+        if (t.contains("value") && t["value"].is_string()) {
+            const size_t bytes = t["value"].get_ref<const std::string&>().size();
+            if (bytes > kPackageBudget.textBytesPerField)
+                fail(el, overLimit("\"value\" of " + std::to_string(bytes) + " bytes", kPackageBudget.textBytesPerField,
+                                   "bytes per text field"));
+        }
         if (t.contains("color")) {
             const json& c = t["color"];
             bool hex = c.is_string() && c.get<std::string>().size() == 7 && c.get<std::string>()[0] == '#' &&
@@ -107,8 +121,7 @@ struct Validator {
                 if (k.rfind("_", 0) != 0 && k != "frames" && k != "labels" && k != "hitArea" && k != "autoPlay" &&
                     k != "text" && k != "parts" && k != "children")
                     fail(el, "unknown field " + q(k));
-            if (s.contains("frames") && (!s["frames"].is_number_integer() || s["frames"].get<int>() < 1 ||
-                                         s["frames"].get<int>() > kMaxSymbolFrames)) {
+            if (s.contains("frames") && !wholeIn(s["frames"], 1, kMaxSymbolFrames)) {
                 fail(el, "\"frames\" must be a whole number from 1 to " + std::to_string(kMaxSymbolFrames));
                 continue;
             }
@@ -116,8 +129,8 @@ struct Validator {
             if (s.contains("text")) textStyle(s["text"], el);
             int frames = s.value("frames", 1);
             auto inRange = [&](const json& f, const std::string& where) {
-                if (!f.is_number_integer() || f.get<int>() < 1 || f.get<int>() > frames)
-                    fail(el, where + " frame " + f.dump() + " is outside frames 1 to " + std::to_string(frames));
+                if (!wholeIn(f, 1, frames))
+                    fail(el, where + " frame " + describeJson(f) + " is outside frames 1 to " + std::to_string(frames));
             };
             if (s.contains("labels")) {
                 if (!s["labels"].is_object()) fail(el, "\"labels\" must map labels to frames");
@@ -177,24 +190,46 @@ struct Validator {
                 }
             }
         }
-        // A symbol that contains itself would never finish building.
-        std::map<std::string, int> state;
-        std::function<bool(const std::string&)> cyclic = [&](const std::string& n) -> bool {
-            if (state[n] == 1) return true;
-            if (state[n] == 2 || !symbolExists(n)) return false;
-            state[n] = 1;
-            for (auto& c : room.symbols[n].value("children", json::array()))
-                if (c.is_object() && c.contains("symbol") && c["symbol"].is_string() &&
-                    cyclic(c["symbol"].get<std::string>()))
-                    return true;
-            state[n] = 2;
-            return false;
+        // A symbol that contains itself would never finish building. Walked with a stack of
+        // its own, since a package may chain thousands of symbols.
+        if (auto cycle = firstCyclicSymbol()) fail("symbol " + q(*cycle), "contains itself");
+    }
+
+    std::optional<std::string> firstCyclicSymbol() const {
+        enum Mark { Unseen, Open, Done };
+        std::map<std::string, Mark> marks;
+        auto childSymbols = [&](const std::string& n) -> const json& {
+            static const json none = json::array();
+            const json& s = room.symbols[n];
+            auto it = s.find("children");
+            return it != s.end() && it->is_array() ? *it : none;
         };
-        for (auto& [name, s] : room.symbols.items())
-            if (cyclic(name)) {
-                fail("symbol " + q(name), "contains itself");
-                break;
+        for (auto& [root, unused] : room.symbols.items()) {
+            if (marks[root] != Unseen || !symbolExists(root)) continue;
+            // Each entry: a symbol and how many of its children have been looked at.
+            std::vector<std::pair<std::string, size_t>> stack{{root, 0}};
+            marks[root] = Open;
+            while (!stack.empty()) {
+                auto& [name, next] = stack.back();
+                const json& children = childSymbols(name);
+                if (next == children.size()) {
+                    marks[name] = Done;
+                    stack.pop_back();
+                    continue;
+                }
+                const json& c = children[next++];
+                if (!c.is_object() || !c.contains("symbol") || !c["symbol"].is_string()) continue;
+                std::string child = c["symbol"].get<std::string>();
+                if (!symbolExists(child)) continue;
+                Mark& m = marks[child];
+                if (m == Open) return root;
+                if (m == Unseen) {
+                    m = Open;
+                    stack.emplace_back(std::move(child), 0);
+                }
             }
+        }
+        return std::nullopt;
     }
 
     std::string expectedLabel(size_t i) const {
@@ -326,7 +361,7 @@ struct Validator {
                 fail(el, "unknown view " + q(c.view));
                 continue;
             }
-            std::string first = c.target.substr(0, c.target.find('/'));
+            std::string first = splitChildPath(c.target).first;
             if (!v->standsOn(first) || onView(c.view, c.target).empty())
                 fail(el, "target " + q(c.target) + " does not stand on view " + q(c.view));
             failAll(el, checkEffects(c.effects, c.view, env));

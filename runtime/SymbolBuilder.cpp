@@ -1,6 +1,9 @@
 #include "runtime/SymbolBuilder.h"
 
 #include <algorithm>
+#include <climits>
+
+#include "platform/PackageBudget.h"
 
 #include "runtime/RoomDescription.h"
 
@@ -18,9 +21,11 @@ bool flagOf(const nlohmann::json& j, const char* key, bool fallback) {
     auto it = j.find(key);
     return it != j.end() && it->is_boolean() ? it->get<bool>() : fallback;
 }
-int wholeOf(const nlohmann::json& j, const char* key, int fallback) {
-    auto it = j.find(key);
-    return it != j.end() && it->is_number_integer() ? it->get<int>() : fallback;
+int wholeOf(const nlohmann::json& j, const char* key, int fallback) { return wholeField(j, key, fallback); }
+int wholeNumber(const nlohmann::json& v, int fallback) {
+    if (v.is_number_unsigned()) return static_cast<int>(std::min<uint64_t>(v.get<uint64_t>(), INT_MAX));
+    if (!v.is_number_integer()) return fallback;
+    return static_cast<int>(std::clamp<int64_t>(v.get<int64_t>(), INT_MIN, INT_MAX));
 }
 std::string textOf(const nlohmann::json& j, const char* key, const std::string& fallback) {
     auto it = j.find(key);
@@ -64,6 +69,16 @@ KeyValues readKey(const nlohmann::json& k, const KeyValues& before) {
 double lerp(double a, double b, double t) { return a + (b - a) * t; }
 
 }  // namespace
+
+int wholeField(const nlohmann::json& j, const char* key, int fallback) {
+    if (!j.is_object()) return fallback;
+    auto it = j.find(key);
+    return it == j.end() ? fallback : wholeNumber(*it, fallback);
+}
+
+int wholeItem(const nlohmann::json& list, size_t index, int fallback) {
+    return list.is_array() && index < list.size() ? wholeNumber(list[index], fallback) : fallback;
+}
 
 Transform transformFromJson(const nlohmann::json& j) {
     Transform t;
@@ -112,13 +127,14 @@ std::shared_ptr<Symbol> SymbolBuilder::build(const std::string& name, int depth)
     auto found = symbols_.find(name);
     if (found == symbols_.end() || !found->is_object() || depth > 32) return nullptr;
     const nlohmann::json& def = *found;
-    int frames = std::max(1, wholeOf(def, "frames", 1));
+    // The room budget refuses more frames before a room is built; the clamp keeps a builder
+    // that is handed an unchecked table from allocating what the number claims.
+    int frames = std::clamp(wholeOf(def, "frames", 1), 1, static_cast<int>(kPackageBudget.framesPerSymbol));
     auto s = makeSymbol(name, frames);
     s->autoPlay = flagOf(def, "autoPlay", false);
     if (auto it = def.find("labels"); it != def.end() && it->is_object())
         for (auto& [label, f] : it->items())
-            if (f.is_number_integer() && f.get<int>() >= 1 && f.get<int>() <= frames)
-                s->frames[f.get<int>() - 1].label = label;
+            if (int at = wholeNumber(f, 0); at >= 1 && at <= frames) s->frames[at - 1].label = label;
     if (auto it = def.find("hitArea"); it != def.end() && it->is_array() && it->size() == 4 &&
                                        std::all_of(it->begin(), it->end(), [](auto& v) { return v.is_number(); }))
         s->hitArea = Rect{(*it)[0].get<double>(), (*it)[1].get<double>(), (*it)[2].get<double>(),
@@ -167,8 +183,9 @@ std::shared_ptr<Symbol> SymbolBuilder::build(const std::string& name, int depth)
             int to = wholeOf(part, "to", frames);
             from = std::clamp(from, 1, frames);
             to = std::clamp(to, from, frames);
+            // Frames rise, so the key in force only moves on: one pass over frames and keys.
+            size_t k0 = 0;
             for (int f = from; f <= to; ++f) {
-                size_t k0 = 0;
                 while (k0 + 1 < keys.size() && keys[k0 + 1].frame <= f) ++k0;
                 const KeyValues& a = keys[k0];
                 KeyValues v = a;
@@ -198,8 +215,8 @@ std::shared_ptr<Symbol> SymbolBuilder::build(const std::string& name, int depth)
             int first = 1, last = frames;
             if (auto r = c.find("frames"); r != c.end() && r->is_array() && r->size() == 2 &&
                                            (*r)[0].is_number_integer() && (*r)[1].is_number_integer()) {
-                first = std::clamp((*r)[0].get<int>(), 1, frames);
-                last = std::clamp((*r)[1].get<int>(), first, frames);
+                first = std::clamp(wholeItem(*r, 0, 1), 1, frames);
+                last = std::clamp(wholeItem(*r, 1, frames), first, frames);
             }
             for (int f = first; f <= last; ++f) s->frames[f - 1].children.push_back(p);
         }
@@ -207,16 +224,19 @@ std::shared_ptr<Symbol> SymbolBuilder::build(const std::string& name, int depth)
     return s;
 }
 
-SymbolPtr withChildInit(const SymbolPtr& symbol, const std::vector<std::string>& path, ClipInit init) {
-    if (!symbol || path.empty()) return symbol;
+namespace {
+
+// One copy per symbol and depth for the whole walk: two children of one design, or one design
+// reached along two ways, share the copy, so the copies never multiply with the paths' fan-out.
+using InitCopies = std::map<std::pair<const Symbol*, size_t>, SymbolPtr>;
+
+SymbolPtr withChildInitAt(const SymbolPtr& symbol, const std::vector<std::string>& path, size_t step,
+                          const ClipInit& init, InitCopies& copies) {
     auto copy = std::make_shared<Symbol>(*symbol);
-    // One copy per distinct child symbol, so the child still lives on across frames.
-    std::map<const Symbol*, SymbolPtr> copies;
-    std::vector<std::string> rest(path.begin() + 1, path.end());
     for (auto& frame : copy->frames)
         for (auto& child : frame.children) {
-            if (child.name != path.front()) continue;
-            if (rest.empty()) {
+            if (child.name != path[step]) continue;
+            if (step + 1 == path.size()) {
                 ClipInit before = child.init;
                 child.init = [before, init](Clip& c) {
                     if (before) before(c);
@@ -224,11 +244,20 @@ SymbolPtr withChildInit(const SymbolPtr& symbol, const std::vector<std::string>&
                 };
                 continue;
             }
-            auto& made = copies[child.symbol.get()];
-            if (!made) made = withChildInit(child.symbol, rest, init);
+            if (!child.symbol) continue;
+            auto& made = copies[{child.symbol.get(), step + 1}];
+            if (!made) made = withChildInitAt(child.symbol, path, step + 1, init, copies);
             child.symbol = made;
         }
     return copy;
+}
+
+}  // namespace
+
+SymbolPtr withChildInit(const SymbolPtr& symbol, const std::vector<std::string>& path, ClipInit init) {
+    if (!symbol || path.empty()) return symbol;
+    InitCopies copies;
+    return withChildInitAt(symbol, path, 0, init, copies);
 }
 
 }  // namespace mk

@@ -32,6 +32,12 @@ private:
     std::map<std::string, std::shared_ptr<Symbol>> built_;
 };
 
+// A whole number as the builder reads it: `fallback` unless the value is an integer, which is
+// clamped into int's range rather than narrowed (so a huge count stays huge). The room budget
+// reads frame numbers with the same function, so it counts exactly what the builder makes.
+int wholeField(const nlohmann::json& j, const char* key, int fallback);
+int wholeItem(const nlohmann::json& list, size_t index, int fallback);
+
 // Reads {"x","y","scaleX","scaleY","rotation"} and {"alpha","tint"} from an object.
 Transform transformFromJson(const nlohmann::json& j);
 Tint tintFromJson(const nlohmann::json& j);

@@ -10,4 +10,4 @@ if [ -d "$build/levelserver" ] && command -v python3 >/dev/null; then
 fi
 cleanup() { [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null || true; }
 trap cleanup EXIT
-"$build/app/murkhold" "$@"
+"$build/bin/murkhold" "$@"

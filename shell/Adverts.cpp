@@ -1,6 +1,7 @@
 #include "shell/Adverts.h"
 
 #include "platform/Engine.h"
+#include "shell/AdvertsOverlays.h"
 #include "shell/CoinArithmetic.h"
 
 namespace mk {
@@ -35,6 +36,7 @@ ConsentService::Completion Adverts::consentCompletion() {
 }
 
 void Adverts::adinit() {
+    consentFormShown_ = false;
     adService = services().ads;
     if (adService) adService->onEvent = [this](AdEvent e) { onAdEvent(e); };
     consentInformation = services().consent;
@@ -53,8 +55,8 @@ void Adverts::handleConsentUpdate() {
             initAds(consentInformation->type() == ConsentType::Personalised);
             break;
         case ConsentStatus::Required:
-            showConsentForm();
-            break;
+            if (!consentFormShown_) showConsentForm();
+            break;  // still required after the form: no adverts until the next start-up
         case ConsentStatus::NotRequired:
             initAds(true);
             break;
@@ -63,6 +65,7 @@ void Adverts::handleConsentUpdate() {
 
 void Adverts::showConsentForm() {
     if (!consentInformation || !consentInformation->formAvailable()) return;
+    consentFormShown_ = true;
     consentInformation->showForm(consentCompletion());
 }
 
@@ -78,13 +81,13 @@ void Adverts::showAdBottomCenter() {
 
 void Adverts::Interstitial_Adfun() {
     shell_->enablefalse();
-    if (Clip* busy = shell_->overlay("mcadload")) busy->visible = true;
+    if (Clip* busy = shell_->overlay("mcadload")) advertsoverlays::showBusy(*busy, true);
     if (adService) adService->loadInterstitial(shell_->Android_Interstitial_AD_ID, notChildDirected(), true);
 }
 
 void Adverts::rewardvidFun() {
     shell_->enablefalse();
-    if (Clip* busy = shell_->overlay("LoaderAnim")) busy->visible = true;
+    if (Clip* busy = shell_->overlay("LoaderAnim")) advertsoverlays::showBusy(*busy, true);
     if (adService) adService->loadRewarded(shell_->Android_Reward_AD_ID, notChildDirected(), true);
 }
 
@@ -94,7 +97,7 @@ void Adverts::onAdClosingEvent() {
     for (const char* name : {"mcadload", "LoaderAnim"}) {
         Clip* busy = shell_->overlay(name);
         if (busy && busy->visible) {
-            busy->visible = false;
+            advertsoverlays::showBusy(*busy, false);
             shell_->enabletrue();
         }
     }

@@ -40,6 +40,9 @@ private:
     AdService* adService = nullptr;
     ConsentService* consentInformation = nullptr;
     bool exitingBound_ = false;
+    // The consent form is offered once per start-up: a status still "required" after it means
+    // the player left it unanswered, and asking again at once would trap them in the form.
+    bool consentFormShown_ = false;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 
     // The completion of a consent request or form: an error starts adverts non-personalised,

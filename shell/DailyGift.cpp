@@ -32,13 +32,14 @@ void mc_giftbox_animfun(ShellRoot& shell) {
     Clip* box = shell.overlay("gift_boxmc");
     Clip* anim = box ? box->child("mc_giftbox_anim") : nullptr;
     if (!anim) return;
-    Clock* clock = services().clock;
-    shell.kept.lastdatetimestamp = clock ? clock->nowMs() : 0;
-    if (shell.shareobjmain) shell.shareobjmain->keepAndSave({"lastdatetimestamp"});
-
+    // The draw comes first so that the one write that spends the gift also records its coins
+    // as owed; they are credited at the reward clip's frame 24 (or at the next start-up).
     Random* random = services().random;
     const int frame = drawFrame(random ? random->next01() : 0, anim->totalFrames());
-    shell.pendingGiftCoins += kAmountOnFrame[static_cast<size_t>(std::clamp(frame, 0, kBoxFrames))];
+    Clock* clock = services().clock;
+    shell.kept.lastdatetimestamp = clock ? clock->nowMs() : 0;
+    shell.oweCoins(MainData::kGiftCoinsOwed, kAmountOnFrame[static_cast<size_t>(std::clamp(frame, 0, kBoxFrames))],
+                   {"lastdatetimestamp"});
     anim->stopAt(frame);
     if (Clip* reward = anim->child("mc")) reward->playFrom(1);
 

@@ -5,7 +5,7 @@
 // The gift may be opened once every 24 hours counted from the last opening (not by calendar
 // day), comparing full-width millisecond times; a clock set back keeps it closed until it
 // passes the last opening by 24 hours. The opening's time is saved before the coins are
-// credited: a reward clip credits its amount at its frame 24.
+// credited, in one write with the drawn amount as owed; a reward clip credits it at its frame 24.
 #include <array>
 #include <cstdint>
 

@@ -33,7 +33,7 @@ void LevelHost::install(ShellHooks& hooks, ShellOverlays& overlays) {
     overlays.server_load = downloadoverlay::serverLoad();
     overlays.confg_anim = celebration::confgAnim(
         [this] {
-            if (shell_) shell_->earncoin_Fun(kCompletionCoins);
+            if (shell_) shell_->payOwedCoins(MainData::kLevelEndCoinsOwed);
         },
         [this](Clip& anim) { celebrationEnds(anim); });
 }
@@ -124,7 +124,7 @@ void LevelHost::loadLevel(int level) {
 
 void LevelHost::onPackage(int level, LevelPackage package) {
     const std::string prefix = artPrefixFor(level);
-    BuiltLevel built = buildLevelFromPackage(package, levelPackageFileName(level), prefix);
+    BuiltLevel built = buildLevelFromPackage(package, shell_->TmpStrurlload, prefix);
     if (built.ok() && built.root->totalFrames() < 3) built = {nullptr, "a level root needs at least three frames"};
     if (!built.ok()) {
         ArtLibrary::instance().removePrefix(prefix);
@@ -135,7 +135,9 @@ void LevelHost::onPackage(int level, LevelPackage package) {
 }
 
 void LevelHost::onFailure(const std::string& message) {
-    lastError_ = message;
+    // Every reason names the package it is about, as the room reader's own messages do.
+    const std::string& location = shell_->TmpStrurlload;
+    lastError_ = message.rfind(location, 0) == 0 ? message : location + ": " + message;
     ioError1();
 }
 
@@ -246,6 +248,8 @@ void LevelHost::levelbgsoundstartfun1(Clip& root) {
 
 void LevelHost::CONGgame_handle(Clip&) {
     ShellRoot& s = *shell_;
+    // The level is won here: its coins are owed on disk at once and credited at frame 7.
+    s.oweCoins(MainData::kLevelEndCoinsOwed, kCompletionCoins);
     s.enablefalse();
     if (Clip* anim = s.overlay("confg_anim")) {
         anim->visible = true;

@@ -6,19 +6,17 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/DataRoot.h"
 #include "platform/LevelPackage.h"
 
 namespace mk {
 
 std::string shippedAssetDir() {
     if (const char* env = std::getenv("MURKHOLD_ASSET_DIR"); env && *env) return env;
-    return MURKHOLD_ASSET_DIR;
+    return (dataRoot() / "Asset").string();
 }
 
-std::string appDataRoot() {
-    if (const char* env = std::getenv("MURKHOLD_DATA_ROOT"); env && *env) return env;
-    return MURKHOLD_DATA_ROOT;
-}
+std::string appDataRoot() { return dataRoot().string(); }
 
 std::string levelPackageLocation(int level, const std::string& assetDir, const std::string& serverBase) {
     if (level <= kLastShippedLevel) return assetDir + "/" + levelPackageFileName(level);

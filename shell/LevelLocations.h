@@ -9,9 +9,9 @@ namespace mk {
 
 constexpr int kLastShippedLevel = 10;
 
-// The folder of the shipped packages: $MURKHOLD_ASSET_DIR, else the folder the build wrote.
+// The folder of the shipped packages: $MURKHOLD_ASSET_DIR, else Asset/ in the data root.
 std::string shippedAssetDir();
-// The folder of the app's shipped settings: $MURKHOLD_DATA_ROOT, else the build's data root.
+// The folder of the app's shipped data and settings (see platform/DataRoot.h).
 std::string appDataRoot();
 
 // "<assetDir>/level"N".mkl" for levels up to 10, "<serverBase>/level"N".mkl" from 11.

@@ -1,5 +1,7 @@
 #include "shell/MainData.h"
 
+#include <algorithm>
+#include <limits>
 #include <type_traits>
 #include <utility>
 
@@ -9,12 +11,7 @@ namespace mk {
 
 const std::string MainData::kFileName = "Murkhold\xE2\x80\x93ver1.0.config";
 
-namespace {
-
-// Bad files are kept beside the save, numbered, so a second bad file never replaces the first.
-constexpr int kMaxSetAside = 100;
-
-}  // namespace
+amf3::Limits MainData::readLimits() { return amf3::Limits{}; }
 
 MainData::MainData(Storage& storage, KeptFields& fields) : storage_(storage), fields_(fields) {}
 
@@ -22,13 +19,18 @@ MainData::LoadOutcome MainData::initmainshare() {
     data_ = amf3::Value::object();
     setAside_.reset();
 
-    Storage::ReadResult file = storage_.read(kFileName);
+    // Each kill during a write leaves its temp file; nothing else ever removes them.
+    storage_.removeUnfinishedWrites(kFileName);
+    const amf3::Limits limits = readLimits();
+    Storage::ReadResult file = storage_.readFirst(kFileName, limits.maxInputBytes);
     if (file.status == Storage::ReadStatus::Missing) {
         clean();
         return LoadOutcome::Created;
     }
+    // One value is read: bytes after it (a file grown by something else) are ignored.
     std::optional<amf3::Value> record;
-    if (file.status == Storage::ReadStatus::Ok) record = amf3::decode(file.bytes).value;
+    if (file.status == Storage::ReadStatus::Ok) record = amf3::decodeFirst(file.bytes, limits).value;
+    if (record && record->isObject() && !fitsWithKeptKeys(*record)) record.reset();
 
     if (record && record->type() == amf3::Value::Type::Null) return LoadOutcome::NullRecord;
     // Anything but an object cannot be a record; it is treated like bytes that do not decode.
@@ -45,6 +47,10 @@ MainData::LoadOutcome MainData::initmainshare() {
         return LoadOutcome::CopiedIn;
     }
     reststoreviewdata();
+    // A debt belongs to a balance; a record without one also loses what it says is owed, as
+    // it loses the gift's time that came with it.
+    data_.erase(kGiftCoinsOwed);
+    data_.erase(kLevelEndCoinsOwed);
     saveMainData();
     return LoadOutcome::ResetDefaults;
 }
@@ -97,12 +103,48 @@ bool MainData::keepAndSave(std::initializer_list<std::string_view> keys) {
     return saveMainData() && allKnown;
 }
 
+int32_t MainData::owed(std::string_view key) const {
+    return std::max<int32_t>(0, kept::readInt32(data_.find(key)));
+}
+
+void MainData::setOwed(std::string_view key, int64_t amount) {
+    if (amount <= 0) {
+        data_.erase(key);
+        return;
+    }
+    const int64_t most = std::numeric_limits<int32_t>::max();
+    data_.set(key, kept::write(static_cast<int32_t>(std::min(amount, most))));
+}
+
+bool MainData::fitsWithKeptKeys(const amf3::Value& record) {
+    amf3::Cost cost = amf3::encodedCost(record);
+    // Each key the game writes may be added, or its value replaced by the field's: a double is
+    // the widest of those. What the record holds under the key already is counted once.
+    auto reserve = [&](std::string_view key) {
+        amf3::Cost widest = amf3::memberCost(key, amf3::Value::number(0));
+        const amf3::Value* held = record.find(key);
+        cost += amf3::Cost::excess(widest, held ? amf3::memberCost(key, *held) : amf3::Cost{});
+    };
+    KeptFields fields;
+    visitKeptFields(std::as_const(fields), FieldOrder::CopyIn,
+                    [&](const std::string& key, const auto&) { reserve(key); });
+    reserve(kGiftCoinsOwed);
+    reserve(kLevelEndCoinsOwed);
+    return cost.fits(readLimits());
+}
+
 void MainData::setAsideBadFile() {
-    for (int n = 1; n <= kMaxSetAside; ++n) {
+    // Bad files are kept beside the save under the first free number, so one bad file never
+    // replaces another and the names never run out.
+    for (uint64_t n = 1;; ++n) {
         std::string name = kFileName + ".bad" + std::to_string(n);
         if (storage_.exists(name)) continue;
-        if (storage_.rename(kFileName, name)) setAside_ = name;
-        return;
+        if (storage_.rename(kFileName, name)) {
+            setAside_ = name;
+            return;
+        }
+        // Taken between the look and the move: try the next number. Otherwise it cannot be moved.
+        if (!storage_.exists(name)) return;
     }
 }
 

@@ -22,6 +22,17 @@ public:
     // "Murkhold–ver1.0.config", with an en dash (U+2013) before "ver".
     static const std::string kFileName;
 
+    // Coins earned whose credit is still to come: a drawn gift until its reward clip's frame 24,
+    // the level's end until the celebration's frame 7. Each is written in the same write that
+    // records what earned it and removed in the write that credits it, so a kill in between
+    // leaves the debt on disk and the next start pays it. Other readers keep it as an unknown key.
+    static constexpr std::string_view kGiftCoinsOwed = "giftcoinowed";
+    static constexpr std::string_view kLevelEndCoinsOwed = "congcoinowed";
+
+    // The file is read for one value within these budgets, and a record is taken only if it still
+    // fits them with every key the game writes at its largest (see fitsWithKeptKeys).
+    static amf3::Limits readLimits();
+
     MainData(Storage& storage, KeptFields& fields);
 
     enum class LoadOutcome {
@@ -49,6 +60,17 @@ public:
     bool keep(std::string_view key);
     // A whole writer after its fields are set: keeps every key, then writes once.
     bool keepAndSave(std::initializer_list<std::string_view> keys);
+
+    // The coins owed under `key` (0 when none or when the value makes no sense).
+    int32_t owed(std::string_view key) const;
+    // Sets the debt under `key` in the record (removed when 0 or less); the caller writes.
+    void setOwed(std::string_view key, int64_t amount);
+
+    // Whether `record` and every key the game may add to it or change in it (the kept fields at
+    // their widest, the debts) still fit the reader's budgets. The game never touches the other
+    // keys, so a record that passes writes files that pass again: what is read at one start is
+    // read at the next.
+    static bool fitsWithKeptKeys(const amf3::Value& record);
 
     const amf3::Value& data() const { return data_; }
     amf3::Value& data() { return data_; }

@@ -1,5 +1,6 @@
 #include "shell/ShellPanels.h"
 
+#include "shell/AdvertsOverlays.h"
 #include "shell/DailyGift.h"
 #include "shell/ExitDialog.h"
 #include "shell/InLevelMenu.h"
@@ -13,6 +14,7 @@ void addOverlays(ShellOverlays& o) {
     o.store_mc = store::storeSymbol();
     o.gift_boxmc = gift::giftBoxSymbol();
     o.Exit_mc = exitdialog::exitDialogSymbol();
+    advertsoverlays::addOverlays(o);
 }
 
 void installHooks(ShellRoot& shell) {

@@ -120,7 +120,11 @@ void ShellRoot::startUp(Clip& root) {
         storage = fallbackStorage_.get();
     }
     shareobjmain = std::make_unique<MainData>(*storage, kept);
-    shareobjmain->initmainshare();
+    if (shareobjmain->initmainshare() == MainData::LoadOutcome::CopiedIn) {
+        // What a kill left owed is paid now, each debt in the write that clears it.
+        payOwedCoins(MainData::kGiftCoinsOwed);
+        payOwedCoins(MainData::kLevelEndCoinsOwed);
+    }
 }
 
 // --- screens ---

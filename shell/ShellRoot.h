@@ -13,8 +13,10 @@
 // order while those parts are built beside them.
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/Clip.h"
@@ -101,11 +103,16 @@ public:
     // --- coins (ShellCoins.cpp) ---
     void UpdateCointxtfun();
     void earncoin_Fun(int64_t amount = 0);
+    // Coins earned ahead of their credit frame are owed in the save (MainData's debt keys):
+    // `oweCoins` writes the debt with `alsoKeep` (the keys of what earned it) in one write, and
+    // `payOwedCoins` credits it and clears it in one write, so a kill between the two loses
+    // nothing and pays nothing twice. Any debt left by a kill is paid at the next start-up.
+    void oweCoins(std::string_view debtKey, int64_t amount, std::initializer_list<std::string_view> alsoKeep = {});
+    void payOwedCoins(std::string_view debtKey);
     // A drawn gift is owed from the moment its time is saved: its reward clip credits it at its
     // frame 24, and if the clip is gone before that (the player left the level list, or the app
     // closes), the next screen change or the shell's end credits it instead.
-    int64_t pendingGiftCoins = 0;
-    void creditPendingGift();
+    void creditPendingGift() { payOwedCoins(MainData::kGiftCoinsOwed); }
 
     // --- operations of other parts, forwarded to the hooks ---
     void addSwfHomebtn(int level);

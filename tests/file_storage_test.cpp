@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/ScopedEnv.h"
+
 namespace mk {
 namespace {
 namespace fs = std::filesystem;
@@ -33,26 +35,7 @@ protected:
     }
 };
 
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        if (value)
-            ::setenv(name, value, 1);
-        else
-            ::unsetenv(name);
-    }
-    ~ScopedEnv() {
-        if (old_)
-            ::setenv(name_, old_->c_str(), 1);
-        else
-            ::unsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
+using test::ScopedEnv;
 
 TEST(FileStorageFolder, FollowsXdgDataHomeThenHome) {
     ScopedEnv home("HOME", "/home/player");

@@ -1,14 +1,14 @@
 // The crank (an item placed, then turned by clicks round 2..5, frame 5 setting its flag) and
 // the lock-less dial-lock clip that its flag arms.
-#include "support/Room78.h"
+#include "support/ThreeHubRoom.h"
 
 using namespace mk;
-using mk::test::PatchedRoom78;
-using mk::test::Room78;
+using mk::test::PatchedThreeHubRoom;
+using mk::test::ThreeHubRoom;
 
 namespace {
 
-struct CrankRoom : Room78 {
+struct CrankRoom : ThreeHubRoom {
     void placeItem() {
         go("img4");
         giveIcon("obj4");
@@ -66,7 +66,7 @@ TEST_F(CrankRoom, TheHubCopyShowsTwoOnceTheItemIsPlacedAndIgnoresClicks) {
 
 // --- the lock-less dial lock (dials bb1, a sequencer, on 10 and bb2 on 3; armed by hit7) ---
 
-struct LocklessLock : Room78 {
+struct LocklessLock : ThreeHubRoom {
     void openSequence() {
         taps("lock/bb1", 9);
         taps("lock/bb2", 2);  // bb2 on 3: the click that completes the code
@@ -120,8 +120,8 @@ TEST_F(LocklessLock, EnteredSolvedItRestsOnFifteenWithLiveDialsOnOneAndReopens) 
     EXPECT_FALSE(shown("lock/aani1"));
 }
 
-TEST_F(PatchedRoom78, AClickThatLeavesEveryDialOnTargetReopensASolvedLock) {
-    build78([](nlohmann::json& j) { mk::test::instanceOf(j, "lock")["targets"] = {10, 5}; });
+TEST_F(PatchedThreeHubRoom, AClickThatLeavesEveryDialOnTargetReopensASolvedLock) {
+    buildThreeHubs([](nlohmann::json& j) { mk::test::instanceOf(j, "lock")["targets"] = {10, 5}; });
     set("hit7");
     set("hit8");
     go("img6");

@@ -1,19 +1,19 @@
 // The memory board: flips under the input lock, matches and misses, the 100 ms reset, solving,
 // the reward and a board created anew on every entry. Fixture board: 3 pairs, cards N1..N6
 // showing faces 1 2 3 1 2 3, back on frame 4.
-#include "support/Room78.h"
+#include "support/ThreeHubRoom.h"
 
 using namespace mk;
-using mk::test::PatchedRoom78;
-using mk::test::Room78;
+using mk::test::PatchedThreeHubRoom;
+using mk::test::ThreeHubRoom;
 
 namespace {
 
 constexpr int kBack = 4;
 
-struct Memory : Room78 {
+struct Memory : ThreeHubRoom {
     void SetUp() override {
-        Room78::SetUp();
+        ThreeHubRoom::SetUp();
         go("img5");
     }
     std::string card(int k) { return "board/mc/N" + std::to_string(k); }
@@ -163,10 +163,10 @@ struct RewardCase {
     bool shownOnEntry;
 };
 
-class MemoryReward : public PatchedRoom78, public ::testing::WithParamInterface<RewardCase> {};
+class MemoryReward : public PatchedThreeHubRoom, public ::testing::WithParamInterface<RewardCase> {};
 
 TEST_P(MemoryReward, TheRewardOnCreationFollowsTheFlags) {
-    build78();
+    buildThreeHubs();
     set("hit45", GetParam().solved);
     set("itmtaken28", GetParam().taken);
     go("img5");
@@ -181,8 +181,8 @@ TEST_P(MemoryReward, TheRewardOnCreationFollowsTheFlags) {
 INSTANTIATE_TEST_SUITE_P(Flags, MemoryReward,
                          ::testing::Values(RewardCase{0, 0, false}, RewardCase{1, 0, true}, RewardCase{1, 1, false}));
 
-TEST_F(PatchedRoom78, WithTheFaceGuardABoardSolvedBeforeShowsNoFaces) {
-    build78([](nlohmann::json& j) { mk::test::instanceOf(j, "board")["faceGuard"] = true; });
+TEST_F(PatchedThreeHubRoom, WithTheFaceGuardABoardSolvedBeforeShowsNoFaces) {
+    buildThreeHubs([](nlohmann::json& j) { mk::test::instanceOf(j, "board")["faceGuard"] = true; });
     go("img5");
     auto flipCard = [&](int k) {
         tap("board/mc/N" + std::to_string(k));

@@ -1,15 +1,15 @@
 // Sequencer dials: ten positions that wrap, a child animation started on every position but the
 // first, in a room dial group and inside a dial-lock clip.
-#include "support/Room78.h"
+#include "support/ThreeHubRoom.h"
 
 using namespace mk;
-using mk::test::Room78;
+using mk::test::ThreeHubRoom;
 
 namespace {
 
-struct Sequencer : Room78 {
+struct Sequencer : ThreeHubRoom {
     void SetUp() override {
-        Room78::SetUp();
+        ThreeHubRoom::SetUp();
         go("img8");
     }
     int child(int k) { return frameOf("ff1/m" + std::to_string(k)); }

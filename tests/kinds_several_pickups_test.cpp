@@ -1,13 +1,13 @@
 // Clips that offer several pick-ups, each taken on its own and counted on its ItemCounter: a
 // locked reveal (side19, coins on countNum) and a lock-less dial lock (prizes on countNum1).
-#include "support/Room78.h"
+#include "support/ThreeHubRoom.h"
 
 using namespace mk;
-using mk::test::Room78;
+using mk::test::ThreeHubRoom;
 
 namespace {
 
-struct TwoPickUps : Room78 {
+struct TwoPickUps : ThreeHubRoom {
     void openSide19() {
         go("img7");
         giveIcon("obj1");
@@ -60,7 +60,7 @@ TEST_F(TwoPickUps, ADoubleTapGivesOneItemAndOneCount) {
     EXPECT_EQ(flag("countNum"), 1);
 }
 
-class PrizeOrder : public Room78, public ::testing::WithParamInterface<bool> {};
+class PrizeOrder : public ThreeHubRoom, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(PrizeOrder, TheTwoPrizesOfADialLockMayBeTakenInEitherOrder) {
     set("hit8");

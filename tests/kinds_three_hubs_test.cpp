@@ -1,13 +1,13 @@
 // Navigation among three hubs in a row (leftbtn, rightbtn), and back to the hub seen last by
 // closebtn and downbtn.
-#include "support/Room78.h"
+#include "support/ThreeHubRoom.h"
 
 using namespace mk;
-using mk::test::Room78;
+using mk::test::ThreeHubRoom;
 
 namespace {
 
-struct ThreeHubs : Room78 {
+struct ThreeHubs : ThreeHubRoom {
     struct Controls {
         bool closebtn, downbtn, gateicon, leftbtn, rightbtn;
     };

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -14,6 +15,7 @@
 #include "platform/RecordingAudio.h"
 #include "runtime/LevelRoot.h"
 #include "shell/LevelLocations.h"
+#include "tests/support/HostingShell.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/LoopPump.h"
 #include "tests/support/ShellFixture.h"
@@ -36,7 +38,7 @@ const std::string& oneTapPackage() {
 }
 
 // How the server answers one path.
-enum class Serve { Whole, Slowly, CutMidway, Stall, NotFound };
+enum class Serve { Whole, Slowly, Trickle, CutMidway, Stall, NotFound };
 
 struct Route {
     std::string body;
@@ -75,6 +77,15 @@ protected:
                                              server.pause(15);
                                              size_t n = std::min<size_t>(body.size() / 8 + 1, body.size() - offset);
                                              sink.write(body.data() + offset, n);
+                                             return true;
+                                         });
+                break;
+            case Serve::Trickle:
+                // A byte every 50 ms: never silent for long, never anywhere near done.
+                res.set_content_provider(size, "application/octet-stream",
+                                         [this, body](size_t offset, size_t, httplib::DataSink& sink) {
+                                             server.pause(50);
+                                             sink.write(body.data() + offset, 1);
                                              return true;
                                          });
                 break;
@@ -139,12 +150,7 @@ protected:
         svc.audio = audio.get();
         engine = std::make_unique<Engine>(svc);
         host = std::make_unique<LevelHost>(std::move(s));
-        ShellHooks hooks;
-        ShellOverlays overlays;
-        host->install(hooks, overlays);
-        overlays.sett_menu = makeSymbol("sett_menu", 2);
-        shell = std::make_unique<ShellRoot>(std::move(hooks), std::move(overlays));
-        host->bind(*shell);
+        shell = test::shellHosting(*host);
         toLevelPage();
         shell->kept.tcoin = coins;
         shell->UpdateCointxtfun();
@@ -396,6 +402,21 @@ INSTANTIATE_TEST_SUITE_P(
                         static_cast<LevelHostFailureTest&>(t).publish("levels", 11, serializeLevelPackage(p));
                     }}),
     [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
+
+TEST_F(LevelHostTest, ATricklingServerEndsInRetryAndBackWithinTheLowSpeedWindow) {
+    publish("levels", 11, oneTapPackage(), Serve::Trickle);
+    LevelHostSettings s = settings(server.url("/levels/"));
+    // The shipped window is 20 s; the rule is the same at 2.
+    s.limits.lowSpeedWindowSec = 2;
+    startShell(s);
+    const auto started = std::chrono::steady_clock::now();
+    tapLevel(11);
+    waitForDownload();
+    const double tookSec = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    expectFailedState();
+    EXPECT_NE(host->lastError().find("slower than 1024 bytes/s for 2 s"), std::string::npos) << host->lastError();
+    EXPECT_LT(tookSec, 2 + 2.5);
+}
 
 TEST_F(LevelHostTest, MissingPublicKeyFailsServerLevelsQuietly) {
     publish("levels", 11, oneTapPackage());

@@ -81,6 +81,35 @@ TEST(LevelPackage, RoomValidatorDecidesAndItsReasonIsPassedOn) {
     EXPECT_FALSE(parseLevelPackage(text, throwing).ok());
 }
 
+// A wrong value is named by its kind, or cut short, never written out: a value of megabytes or
+// thousands of levels deep (within the nesting budget) makes a message of a few dozen bytes.
+TEST(LevelPackage, WrongFormatOrVersionValuesAreNamedNotWrittenOut) {
+    std::string longList = "[0";
+    for (int i = 0; i < 200'000; ++i) longList += ",0";
+    longList += "]";
+    const std::string nested = std::string(60, '[') + std::string(60, ']');
+    const std::string longText = "\"" + std::string(1 << 20, 'z') + "\"";
+    struct Case {
+        std::string format, version;
+        const char* mentions;
+    } cases[] = {
+        {longList, "1", "\"format\" is a list, expected"},
+        {nested, "1", "\"format\" is a list, expected"},
+        {longText, "1", "\"format\" is \"zzzz"},
+        {"{\"a\":" + nested + "}", "1", "\"format\" is an object"},
+        {"\"murkhold-level\"", nested, "\"version\" is a list"},
+        {"\"murkhold-level\"", longText, "\"version\" is \"zzzz"},
+        {"\"murkhold-level\"", "1e999999", "not a JSON document"},
+    };
+    for (const Case& c : cases) {
+        const std::string text = "{\"format\":" + c.format + ",\"version\":" + c.version + ",\"room\":{},\"art\":{}}";
+        ParsedPackage parsed = parseLevelPackage(text);
+        ASSERT_FALSE(parsed.ok());
+        EXPECT_NE(parsed.error.find(c.mentions), std::string::npos) << parsed.error.substr(0, 200);
+        EXPECT_LT(parsed.error.size(), 160u) << parsed.error.substr(0, 200);
+    }
+}
+
 TEST(LevelPackage, FileNameOfALevel) {
     EXPECT_EQ(levelPackageFileName(7), "level7.mkl");
     EXPECT_EQ(levelPackageFileName(100), "level100.mkl");

@@ -2,8 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <future>
 #include <limits>
 #include <memory>
 #include <string>
@@ -43,6 +51,11 @@ protected:
     }
 
     void writeFile(const Bytes& bytes) { ASSERT_TRUE(storage->writeAtomic(MainData::kFileName, bytes)); }
+    // Another file in the save folder, written as it is (not through an atomic write).
+    void writeFileNamed(const std::string& name, const Bytes& bytes) {
+        std::ofstream(dir / name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                          static_cast<std::streamsize>(bytes.size()));
+    }
     void writeRecord(std::vector<Member> members) { writeFile(amf3::encode(Value::object(std::move(members)))); }
     Bytes fileBytes() { return storage->read(MainData::kFileName).bytes; }
     Value fileRecord() {
@@ -275,7 +288,7 @@ TEST_F(MainDataTest, ABadFileIsSetAsideAndReplacedByAnEmptyRecord) {
         {"array at the top", {0x09, 0x01, 0x01}},
         {"true at the top", {0x03}},
         {"typed object", {0x0A, 0x0B, 0x07, 'F', 'o', 'o', 0x01}},
-        {"trailing bytes", {0x0A, 0x0B, 0x01, 0x01, 0x00}},
+        {"garbage after a truncated record", {0x0A, 0x0B, 0x01, 0x0B, 't', 'c', 'o', 'i', 'n', 0x04, 0xFF, 0xFF}},
     };
     int n = 0;
     for (const Bad& c : cases) {
@@ -292,12 +305,109 @@ TEST_F(MainDataTest, ABadFileIsSetAsideAndReplacedByAnEmptyRecord) {
     }
 }
 
+TEST_F(MainDataTest, AValidRecordFollowedByStrayBytesIsReadForItsOneValue) {
+    const Bytes record = amf3::encode(Value::object({{"tcoin", Value::integer(250)}, {"Level3unlock", Value::boolean(true)}}));
+    struct Case {
+        const char* name;
+        Bytes tail;
+    } cases[] = {
+        {"one zero byte", {0x00}},
+        {"a second record", kEmptyRecord},
+        {"garbage", {0xDE, 0xAD, 0xBE, 0xEF}},
+        // More stray bytes than the storage reads of any file: only the start is looked at.
+        {"twenty megabytes", Bytes(20u << 20, 0x5A)},
+    };
+    for (const Case& c : cases) {
+        Bytes file = record;
+        file.insert(file.end(), c.tail.begin(), c.tail.end());
+        writeFile(file);
+        EXPECT_EQ(restart(), Outcome::CopiedIn) << c.name;
+        EXPECT_EQ(fields.tcoin, 250) << c.name;
+        EXPECT_TRUE(fields.unlock(3)) << c.name;
+        EXPECT_FALSE(save->setAsideName()) << c.name;
+        // The next write leaves the one value alone in the file.
+        fields.tcoin = 260;
+        ASSERT_TRUE(save->keepAndSave({"tcoin"}));
+        EXPECT_EQ(fileRecord(), Value::object({{"tcoin", Value::integer(260)}, {"Level3unlock", Value::boolean(true)}}))
+            << c.name;
+    }
+}
+
+TEST_F(MainDataTest, SetAsideNamesNeverRunOut) {
+    for (int n = 1; n <= 100; ++n) writeFileNamed(MainData::kFileName + ".bad" + std::to_string(n), {0x42});
+    // A link to nothing takes its number too.
+    fs::create_symlink(dir / "nowhere", dir / (MainData::kFileName + ".bad101"));
+    const Bytes bad{0xDE, 0xAD};
+    for (int n = 102; n <= 104; ++n) {
+        writeFile(bad);
+        EXPECT_EQ(restart(), Outcome::SetAside);
+        const std::string aside = MainData::kFileName + ".bad" + std::to_string(n);
+        ASSERT_EQ(save->setAsideName(), aside);
+        EXPECT_EQ(storage->read(aside).bytes, bad);
+    }
+    // The earlier ones are all still there, untouched.
+    for (int n = 1; n <= 100; ++n) EXPECT_EQ(storage->read(MainData::kFileName + ".bad" + std::to_string(n)).bytes, Bytes{0x42});
+}
+
+TEST_F(MainDataTest, TempFilesOfInterruptedWritesAreRemovedAtTheNextStart) {
+    writeRecord({{"tcoin", Value::integer(70)}});
+    // What a write killed before its rename leaves, and names that only look alike.
+    const std::string temp = "." + MainData::kFileName + ".tmp-";
+    for (const char* suffix : {"a1B2c3", "XXXXXX", "zzzzzz"}) writeFileNamed(temp + suffix, {0x0A});
+    const std::vector<std::string> others = {temp + "short", "." + MainData::kFileName + ".tmp", "other.tmp-a1B2c3",
+                                             MainData::kFileName + ".bad1"};
+    for (const std::string& name : others) writeFileNamed(name, {0x01});
+    fs::create_directory(dir / (temp + "dir123"));
+
+    EXPECT_EQ(restart(), Outcome::CopiedIn);
+    EXPECT_EQ(fields.tcoin, 70);
+    for (const char* suffix : {"a1B2c3", "XXXXXX", "zzzzzz"}) EXPECT_FALSE(fs::exists(dir / (temp + suffix))) << suffix;
+    for (const std::string& name : others) EXPECT_TRUE(fs::exists(dir / name)) << name;
+    EXPECT_TRUE(fs::is_directory(dir / (temp + "dir123")));
+}
+
 TEST_F(MainDataTest, AFileThatCannotBeReadIsSetAside) {
     fs::create_directory(dir / MainData::kFileName);
     EXPECT_EQ(restart(), Outcome::SetAside);
     expectDefaults(fields);
     EXPECT_EQ(fileBytes(), kEmptyRecord);
     EXPECT_TRUE(fs::is_directory(dir / (MainData::kFileName + ".bad1")));
+}
+
+TEST_F(MainDataTest, ASavePathThatIsNoRegularFileIsSetAsideWithoutWaiting) {
+    const fs::path path = dir / MainData::kFileName;
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+    } cases[] = {
+        {"fifo", [&] { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }},
+        {"directory", [&] { fs::create_directory(path); }},
+        {"link to a device", [&] { fs::create_symlink("/dev/zero", path); }},
+        {"link to a fifo", [&] {
+             ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
+             fs::create_symlink(dir / "pipe", path);
+         }},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        fs::remove(path);
+        c.make();
+        ++n;
+        auto load = std::async(std::launch::async, [&] { return restart(); });
+        if (load.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+            // Let a start-up blocked on the FIFO go before failing.
+            int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) ::close(fd);
+            FAIL() << c.name << ": the start-up waited on the save path";
+        }
+        EXPECT_EQ(load.get(), Outcome::SetAside) << c.name;
+        expectDefaults(fields);
+        // The save is a file again, and what stood there is kept beside it.
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(path))) << c.name;
+        EXPECT_EQ(fileBytes(), kEmptyRecord) << c.name;
+        EXPECT_TRUE(fs::exists(fs::symlink_status(dir / (MainData::kFileName + ".bad" + std::to_string(n))))) << c.name;
+        fs::remove(dir / "pipe");
+    }
 }
 
 TEST_F(MainDataTest, ANullRecordLeavesTheDefaultsAndWritesNothing) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -125,6 +126,14 @@ protected:
                 return true;
             });
         });
+        // One byte every 50 ms: each byte is news, but 20 bytes a second never make a package.
+        http.Get("/trickle", [this](const httplib::Request&, httplib::Response& res) {
+            serveSlowly(res, server, patternBody(100'000), 1, 50);
+        });
+        // 4 KB a second, above the minimum rate, of a package too large to arrive in time.
+        http.Get("/steady-but-long", [this](const httplib::Request&, httplib::Response& res) {
+            serveSlowly(res, server, patternBody(1 << 20), 400, 100);
+        });
         http.Get("/to-small", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/small"); });
         http.Get("/to-file", [](const httplib::Request&, httplib::Response& res) {
             res.set_redirect("file:///etc/hostname");
@@ -225,6 +234,35 @@ INSTANTIATE_TEST_SUITE_P(
                       FailureCase{"FileScheme", "", "file:///etc/hostname", "only http and https"},
                       FailureCase{"MissingFile", "", "/nonexistent/dir/level3.mkl", "no such file"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PackageLoaderTest, ASlowDownloadEndsAtTheLowSpeedWindowOrTheTotalBound) {
+    // The shipped values hold the player for up to 20 s or 120 s; the same rules on a smaller
+    // scale: under 1 KB/s for 2 s, or 3 s in all.
+    LoadLimits limits = testLimits();
+    limits.lowSpeedBytesPerSec = 1024;
+    limits.lowSpeedWindowSec = 2;
+    limits.totalTimeoutMs = 3000;
+    struct Case {
+        const char* path;
+        const char* errorMentions;
+        double boundSec;
+    } cases[] = {
+        {"/trickle", "slower than 1024 bytes/s for 2 s", 2},
+        {"/steady-but-long", "not done within 3000 ms", 3},
+    };
+    for (const Case& c : cases) {
+        const auto started = std::chrono::steady_clock::now();
+        LoadRecord r = run(server.url(c.path), limits);
+        const double tookSec = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        EXPECT_EQ(r.completions, 0) << c.path;
+        EXPECT_EQ(r.errors, 1) << c.path;
+        EXPECT_NE(r.error.find(c.errorMentions), std::string::npos) << c.path << ": " << r.error;
+        EXPECT_FALSE(r.progress.empty()) << c.path << ": bytes did arrive";
+        // curl measures the rate once a second, so the end comes within a second or two of the bound.
+        EXPECT_GE(tookSec, c.boundSec - 0.5) << c.path;
+        EXPECT_LT(tookSec, c.boundSec + 2.5) << c.path;
+    }
+}
 
 TEST_F(PackageLoaderTest, CancelledLoadNeverReportsAgain) {
     PackageLoader loader(engine, testLimits());

@@ -200,6 +200,25 @@ TEST_F(RendererTest, TextFieldDrawsItsTextInsideItsBox) {
     EXPECT_NEAR(double(left) / (left + right), 0.5, 0.1);
 }
 
+// Text whose layout or raster would cost seconds or gigabytes is not drawn, and the frame goes on.
+TEST_F(RendererTest, TextBeyondTheLimitsIsNotDrawn) {
+    std::string manyLines;
+    for (int i = 0; i < 2000; ++i) manyLines += "Wy\n";  // 6 000 bytes
+    const std::string wide(1000, 'W');  // one line far wider than a texture
+    for (const std::string* text : std::initializer_list<const std::string*>{&manyLines, &wide}) {
+        ClipPtr t = addText(*text, TextAlign::Left);
+        addArt("rt/red", 500, 300);
+        backend->render();
+        int lit = 0;
+        for (int y = 100; y < 160; ++y)
+            for (int x = 100; x < 400; ++x)
+                if (at(x, y).r > 128 && at(x, y).g > 128) ++lit;
+        EXPECT_EQ(lit, 0) << text->size() << " bytes";
+        EXPECT_TRUE(near(at(550, 320), kRed));
+        engine.stage().root().removeChild(t.get());
+    }
+}
+
 TEST_F(RendererTest, OuterGlowAddsItsColourAroundTheShape) {
     auto c = addArt("rt/blue", 100, 100);  // 100..200 square
     c->glow = GlowFilter{};                 // white, blur 5 x 5, strength 4, quality 4
@@ -210,7 +229,9 @@ TEST_F(RendererTest, OuterGlowAddsItsColourAroundTheShape) {
     EXPECT_EQ(rim.r, rim.g);
     EXPECT_TRUE(near(at(150, 90), kBlack, 8));  // beyond the blur radius
 
-    c->glow->knockout = true;  // the glow alone
+    GlowFilter alone;
+    alone.knockout = true;  // the glow alone
+    c->glow = alone;
     backend->render();
     EXPECT_TRUE(near(at(150, 150), kWhite, 40));
 }
@@ -245,6 +266,23 @@ TEST_F(RendererTest, CacheStaysWithinItsBudget) {
     }
     EXPECT_LE(backend->renderer().stats().cachedTextures, 2u);
     EXPECT_TRUE(near(at(10, 10), kWhite));
+}
+
+// A package may place one picture at hundreds of scales in one view: the frame stops making
+// rasters past twice the budget and draws the rest from the sizes it has.
+TEST_F(RendererTest, OneFrameOfManySizesStopsRasterisingPastTwiceTheBudget) {
+    const size_t budget = 200 * 200 * 4;
+    backend->renderer().setCacheBudgetBytes(budget);
+    for (int i = 0; i < 40; ++i) {
+        auto c = addArt("rt/white", 0, 0);
+        c->transform.scaleX = c->transform.scaleY = 1 + 0.05 * i;  // 100 to 295 px, each its own size
+    }
+    const uint64_t before = backend->renderer().stats().rasterised;
+    backend->render();
+    // Each raster is at least 100 x 100 pixels: twice the budget holds eight, and one more
+    // crosses it.
+    EXPECT_LE(backend->renderer().stats().rasterised - before, 9u);
+    EXPECT_TRUE(near(at(290, 290), kWhite)) << "the largest is drawn from a smaller raster";
 }
 
 TEST_F(RendererTest, SavedPngHoldsTheRenderedFrame) {

@@ -92,6 +92,23 @@ TEST_F(RoomShotTest, PosesClipsAndShowsIconsWhenAsked) {
     EXPECT_EQ(colourAt("img1.png", 670, 218), "green");
 }
 
+TEST_F(RoomShotTest, DrawsTheRoomWithEveryFlagSetAndSingleFlagsOverThat) {
+    // The hub shows its lamp lit once hit5 is set, as a hub follows a close-up's state.
+    std::string text = kRoom;
+    std::string lamp = R"("children": [{"name": "lamp", "symbol": "lamp", "x": 200, "y": 200}])";
+    text.replace(text.find(lamp), lamp.size(),
+                 lamp + R"(, "restore": [{"if": {"flag": "hit5"}, "then": [{"stop": "lamp", "at": 2}]}])");
+    text.replace(text.find("%CLIPS%"), 7, "");
+    write(root / "room/room.json", text);
+    RoomShotOptions solved;
+    solved.allFlags = 1;
+    ASSERT_TRUE(shootRoom(root / "room", root / "out", solved).ok());
+    EXPECT_EQ(colourAt("img1.png", 320, 218), "red");
+    solved.flags = {{"hit5", 0}};
+    ASSERT_TRUE(shootRoom(root / "room", root / "out", solved).ok());
+    EXPECT_EQ(colourAt("img1.png", 320, 218), "blue");
+}
+
 TEST_F(RoomShotTest, LeavesOutInstancesOfKindsNotYetWrittenAndSaysSo) {
     writeRoom(R"({"view": "img1", "name": "lamp", "kind": "NoSuchKind"})");
     auto r = shootRoom(root / "room", root / "out");

@@ -2,6 +2,9 @@
 // is refused with a message naming the element, or played through to a live room.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "support/KindRoom.h"
 
 using namespace mk;
@@ -99,6 +102,42 @@ TEST(RoomRobustness, AnAbsurdTileCountIsRefused) {
     ParsedRoom parsed = parseRoomDescription(room, "room.json");
     ASSERT_FALSE(parsed.ok());
     EXPECT_NE(parsed.error.find("\"tiles\" must be the number of tiles"), std::string::npos) << parsed.error;
+}
+
+// A number far outside int where a whole number belongs must be refused, never converted
+// (converting 1e300 to int is undefined behaviour, which the sanitizer run stops on).
+TEST(RoomRobustness, NumbersFarOutsideIntAreRefusedNotConverted) {
+    struct Spoil {
+        const char* what;
+        std::function<void(json&)> spoil;
+        const char* message;
+    };
+    const Spoil cases[] = {
+        {"every symbol's frame count",
+         [](json& room) {
+             for (auto& [name, s] : room["symbols"].items())
+                 if (s.is_object()) s["frames"] = 1e300;
+         },
+         "\"frames\" must be a whole number from 1 to"},
+        {"the flag value a dial group's effect sets",
+         [](json& room) {
+             for (auto& c : room["clips"])
+                 if (c["kind"] == "DialGroup")
+                     for (auto& e : c["effect"])
+                         if (e.contains("set")) e["to"] = 1e300;
+         },
+         "a flag is set to 0 or 1"},
+    };
+    for (const Spoil& c : cases) {
+        json room = kindsFixture();
+        c.spoil(room);
+        ParsedRoom parsed = parseRoomDescription(room, "room.json");
+        EXPECT_FALSE(parsed.ok()) << c.what;
+        std::vector<std::string> problems = roomDescriptionProblems(room, "room.json");
+        bool named = std::any_of(problems.begin(), problems.end(),
+                                 [&](const std::string& p) { return p.find(c.message) != std::string::npos; });
+        EXPECT_TRUE(named) << c.what;
+    }
 }
 
 }  // namespace

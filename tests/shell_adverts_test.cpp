@@ -1,6 +1,7 @@
 // Adverts and consent on Android: the consent decisions, the busy overlays and the reward.
 #include <gtest/gtest.h>
 
+#include "shell/AdvertsOverlays.h"
 #include "support/AssembledShell.h"
 
 using namespace mk;
@@ -62,6 +63,31 @@ TEST_F(Adverts, RequiredConsentShowsTheFormAndDecidesAgainAfterIt) {
     EXPECT_EQ(calls(), (std::vector<std::string>{"initialise-p", "banner"}));
 }
 
+TEST_F(Adverts, TheFormIsShownOncePerStartUpWhileConsentStaysRequired) {
+    consent.script(ConsentStatus::Required, ConsentType::NotDetermined, true);
+    consent.answerPending();
+    ASSERT_EQ(consent.formsShown, 1);
+    // The form closes without an answer: still required. Nothing more on this start-up.
+    consent.answerPending();
+    EXPECT_EQ(consent.formsShown, 1);
+    EXPECT_FALSE(consent.hasPending());
+    EXPECT_TRUE(calls().empty());
+    // The next entry of the level list starts again, and the form is offered once more.
+    shell().clip().stopAt("Home_Page");
+    tap("play_btn");
+    EXPECT_EQ(consent.requests, 2);
+    consent.answerPending();
+    EXPECT_EQ(consent.formsShown, 2);
+    consent.answerPending();
+    EXPECT_EQ(consent.formsShown, 2);
+    // A form that was not available is not counted as shown: a later answer may still offer it.
+    shell().clip().stopAt("Home_Page");
+    tap("play_btn");
+    consent.script(ConsentStatus::Required, ConsentType::NotDetermined, false);
+    consent.answerPending();
+    EXPECT_EQ(consent.formsShown, 2);
+}
+
 TEST_F(Adverts, AFailedRequestStartsThemNonPersonalised) {
     consent.scriptError();
     consent.answerPending();
@@ -82,6 +108,26 @@ TEST_F(Adverts, TheRewardedAdvertLocksUntilAnEventAndEachRewardPays25) {
     EXPECT_EQ(shell().kept.tcoin, 150);
     start();  // saved
     EXPECT_EQ(shell().kept.tcoin, 150);
+}
+
+TEST_F(Adverts, TheBusyOverlaysTurnTheirRingOnlyWhileShown) {
+    for (const char* name : {"mcadload", "LoaderAnim"}) {
+        Clip& ring = named(std::string(name) + "/spinner");
+        EXPECT_FALSE(ring.isPlaying()) << name;
+        if (std::string(name) == "mcadload")
+            shell().Interstitial_Adfun();
+        else
+            shell().rewardvidFun();
+        int first = ring.currentFrame();
+        frames(5);
+        EXPECT_TRUE(ring.isPlaying()) << name;
+        EXPECT_NE(ring.currentFrame(), first) << name;
+        frames(advertsoverlays::kSpinnerFrames);  // round and round
+        EXPECT_TRUE(ring.isPlaying()) << name;
+        ads.deliver(AdEvent::Closed);
+        EXPECT_FALSE(named(name).visible) << name;
+        EXPECT_FALSE(ring.isPlaying()) << name;
+    }
 }
 
 TEST_F(Adverts, AnEventOnTheHomeScreenHidesAndUnlocksNothing) {

@@ -1,4 +1,5 @@
-// Renders the menu, the walkthrough panel, the exit dialog, the store and the gift box to PNG
+// Renders the menu, the walkthrough panel, the exit dialog, the store, the gift box and the
+// advert busy overlays to PNG
 // files under the build folder, so their art can be looked at; each must draw its panel over
 // the list.
 #include <gtest/gtest.h>
@@ -6,6 +7,7 @@
 #include <filesystem>
 
 #include "platform/HeadlessBackend.h"
+#include "shell/AdvertsOverlays.h"
 #include "support/AssembledShell.h"
 
 using namespace mk;
@@ -59,4 +61,22 @@ TEST_F(PanelShots, EveryPanelDrawsOverTheList) {
     tap("store_mc/Close_btn");
     named("Exit_mc").visible = true;
     shot("exit_dialog");
+    named("Exit_mc").visible = false;
+}
+
+TEST_F(PanelShots, TheAdvertBusyOverlaysShowARingThatTurns) {
+    start();
+    toLevelPage();
+    // The ring's top dot is the bright head on the first frame and fades as the head runs on.
+    const int topX = 400, topY = 194;
+    for (const char* name : {"mcadload", "LoaderAnim"}) {
+        advertsoverlays::showBusy(named(name), true);
+        shot(std::string(name) + "_1");
+        Rgba head = backend->pixel(topX, topY);
+        frames(advertsoverlays::kSpinnerFrames / 2);
+        shot(std::string(name) + "_2");
+        Rgba later = backend->pixel(topX, topY);
+        EXPECT_GT(int(head.r) + head.g + head.b, int(later.r) + later.g + later.b + 60) << name;
+        advertsoverlays::showBusy(named(name), false);
+    }
 }

@@ -22,6 +22,11 @@ struct Store : test::AssembledShell {
         clock.set(now);
         toLevelPage();
     }
+    amf3::Value savedRecord() {
+        auto decoded = amf3::decode(storage->read(MainData::kFileName).bytes);
+        EXPECT_TRUE(decoded) << decoded.error.what;
+        return decoded ? *decoded.value : amf3::Value();
+    }
     int dayEarnFrame() { return named("store_mc/menu_buymc/day_earn").currentFrame(); }
     void openGift(double r) {
         random.next.push_back(r);
@@ -173,6 +178,36 @@ TEST_F(Store, AGiftWhoseClipIsGoneBeforeItsCreditIsStillPaidOnce) {
     // And the coins were saved with the balance.
     start();
     EXPECT_EQ(shell().kept.tcoin, 180);
+}
+
+TEST_F(Store, TheWriteThatSpendsTheGiftOwesItsCoinsAndTheCreditClearsTheDebt) {
+    listWith(0, kLast);
+    openGift(0.85);  // 80 coins
+    amf3::Value saved = savedRecord();
+    EXPECT_EQ(*saved.find("lastdatetimestamp"), amf3::Value::number(kLast));
+    EXPECT_EQ(*saved.find(MainData::kGiftCoinsOwed), amf3::Value::integer(80));
+    EXPECT_EQ(*saved.find("tcoin"), amf3::Value::integer(100));
+    frames(gift::kRewardCreditFrame);
+    saved = savedRecord();
+    EXPECT_EQ(*saved.find("tcoin"), amf3::Value::integer(180));
+    EXPECT_FALSE(saved.has(MainData::kGiftCoinsOwed));
+}
+
+TEST_F(Store, DebtsLeftInTheSaveArePaidOnceAtTheNextStart) {
+    ASSERT_TRUE(storage->writeAtomic(MainData::kFileName,
+                                     amf3::encode(amf3::Value::object({{"tcoin", amf3::Value::integer(10)},
+                                                                       {std::string(MainData::kGiftCoinsOwed), amf3::Value::integer(60)},
+                                                                       {std::string(MainData::kLevelEndCoinsOwed), amf3::Value::integer(25)}}))));
+    start();
+    EXPECT_EQ(shell().kept.tcoin, 95);
+    amf3::Value saved = savedRecord();
+    EXPECT_EQ(*saved.find("tcoin"), amf3::Value::integer(95));
+    EXPECT_FALSE(saved.has(MainData::kGiftCoinsOwed));
+    EXPECT_FALSE(saved.has(MainData::kLevelEndCoinsOwed));
+    toLevelPage();
+    EXPECT_EQ(named("coin_intmc/txt").text(), "95");
+    start();
+    EXPECT_EQ(shell().kept.tcoin, 95);
 }
 
 TEST_F(Store, ClosingAndReopeningTheStoreDoesNotAskTheRuleAgain) {

@@ -150,3 +150,48 @@ TEST_F(WindowBackend, StepTicksTheEngineAndClampsLongStalls) {
     EXPECT_TRUE(window->step(5000));
     EXPECT_DOUBLE_EQ(engine.timeMs() - before, SdlWindowBackend::kMaxTickMs);
 }
+
+TEST_F(WindowBackend, AFrameIsDrawnOnlyWhenThePictureChanged) {
+    auto p = pad();
+    EXPECT_TRUE(window->step(16));
+    uint64_t first = window->framesDrawn();
+    EXPECT_GE(first, 1u);  // the first picture
+    for (int i = 0; i < 5; ++i) window->step(16);
+    EXPECT_EQ(window->framesDrawn(), first);  // nothing changed: nothing drawn
+
+    p->transform.x = 40;
+    window->step(16);
+    EXPECT_EQ(window->framesDrawn(), first + 1);
+    p->handCursor = true;  // feedback for the cursor, not for the picture
+    window->step(16);
+    EXPECT_EQ(window->framesDrawn(), first + 1);
+
+    windowEvent(SDL_WINDOWEVENT_EXPOSED);  // what the window showed was lost
+    window->step(16);
+    EXPECT_EQ(window->framesDrawn(), first + 2);
+    windowEvent(SDL_WINDOWEVENT_SIZE_CHANGED);
+    window->step(16);
+    EXPECT_EQ(window->framesDrawn(), first + 3);
+}
+
+TEST_F(WindowBackend, AStillScreenSleepsAndAPlannedSleepKeepsTime) {
+    // A delayed call far beyond one tick's stall limit: the loop sleeps until it is due, and
+    // the game sees all of that time pass, so the call comes on time.
+    bool called = false;
+    double gameMs = 0, realMs = 0;
+    Uint64 start = 0;
+    engine.scheduler().after(3 * SdlWindowBackend::kMaxTickMs, [&] {
+        called = true;
+        gameMs = engine.timeMs();
+        realMs = double(SDL_GetTicks64() - start);
+        engine.lifecycle().quit();
+    });
+    pad();
+    start = SDL_GetTicks64();
+    window->run();
+    EXPECT_TRUE(called);
+    EXPECT_GE(realMs, 3 * SdlWindowBackend::kMaxTickMs - 2);
+    // Had each wake-up been cut to one stall's length, the game would lag the clock by far more.
+    EXPECT_GE(gameMs, realMs - SdlWindowBackend::kMaxTickMs);
+    EXPECT_LE(window->framesDrawn(), 2u);  // the first picture; nothing changed after it
+}

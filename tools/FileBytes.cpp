@@ -3,6 +3,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/PackageBudget.h"
+
 namespace mk::tools {
 
 std::optional<std::string> readFileBytes(const std::filesystem::path& file, std::string* error) {
@@ -18,6 +20,14 @@ std::optional<std::string> readFileBytes(const std::filesystem::path& file, std:
         return std::nullopt;
     }
     return std::move(out).str();
+}
+
+std::optional<std::string> fileOverBudget(const std::filesystem::path& file) {
+    std::error_code ec;
+    const uintmax_t size = std::filesystem::file_size(file, ec);
+    if (ec) return std::nullopt;  // the read that follows names what is wrong with the file
+    if (auto problem = packageBytesProblem(size)) return file.string() + ": " + *problem;
+    return std::nullopt;
 }
 
 std::optional<std::string> writeFileBytes(const std::filesystem::path& file, const std::string& bytes) {

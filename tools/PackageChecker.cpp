@@ -5,6 +5,7 @@
 
 #include "platform/ArtLibrary.h"
 #include "platform/PackageSignature.h"
+#include "platform/UntrustedText.h"
 #include "platform/Version.h"
 #include "tools/FileBytes.h"
 
@@ -30,6 +31,8 @@ std::vector<std::string> checkPackageFile(const fs::path& file, const CheckOptio
     std::vector<std::string> problems;
     const std::string where = file.string() + ": ";
     std::string error;
+    // An oversized file is refused by its size alone, before a byte of it is read.
+    if (auto problem = fileOverBudget(file)) return {*problem};
     auto bytes = readFileBytes(file, &error);
     if (!bytes) return {error};
 
@@ -49,6 +52,7 @@ std::vector<std::string> checkPackageFile(const fs::path& file, const CheckOptio
         }
     }
 
+    // The game's own reader, budget included, so the checker accepts exactly what the game does.
     ParsedPackage parsed = parseLevelPackage(*bytes);
     if (!parsed.ok()) {
         problems.push_back(where + parsed.error);
@@ -56,7 +60,7 @@ std::vector<std::string> checkPackageFile(const fs::path& file, const CheckOptio
     }
     for (const auto& [id, svg] : parsed.package->art)
         if (!ArtLibrary::svgSize(svg))
-            problems.push_back(where + "art \"" + id + "\": the picture has no viewBox and no width and height");
+            problems.push_back(where + "art " + quotedName(id) + ": the picture has no viewBox and no width and height");
     if (options.roomProblems) {
         std::set<std::string> artIds;
         for (const auto& entry : parsed.package->art) artIds.insert(entry.first);

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "platform/ArtLibrary.h"
+#include "platform/PackageBudget.h"
 #include "tools/FileBytes.h"
 
 namespace mk::tools {
@@ -14,9 +15,18 @@ PackResult packRoomFolder(const fs::path& roomDir, const RoomProblems& roomProbl
     PackResult result;
     const fs::path roomFile = roomDir / "room.json";
     std::string error;
+    if (auto problem = fileOverBudget(roomFile)) {
+        result.error = *problem;
+        return result;
+    }
     auto roomText = readFileBytes(roomFile, &error);
     if (!roomText) {
         result.error = error;
+        return result;
+    }
+    // The package's budget holds for its parts too, checked before the room is parsed.
+    if (auto problem = jsonShapeProblem(bytesOf(*roomText))) {
+        result.error = roomFile.string() + ": " + *problem;
         return result;
     }
     nlohmann::json room = nlohmann::json::parse(*roomText, nullptr, /*allow_exceptions=*/false);
@@ -47,6 +57,10 @@ PackResult packRoomFolder(const fs::path& roomDir, const RoomProblems& roomProbl
             auto svg = readFileBytes(file, &error);
             if (!svg) {
                 result.error = error;
+                return result;
+            }
+            if (auto problem = artBudgetProblem(file.stem().string(), *svg)) {
+                result.error = file.string() + ": " + *problem;
                 return result;
             }
             if (!ArtLibrary::svgSize(*svg)) {

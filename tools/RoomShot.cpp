@@ -30,6 +30,8 @@ namespace {
 // Where the shell stands a level on the stage; the pictures show what the player sees.
 constexpr double kLevelX = 100.05, kLevelY = -2;
 const char* const kArtPrefix = "roomshot/";
+// The room's flags run from hit to hit62 and from itmtaken to itmtaken35.
+constexpr int kLastProgressFlag = 62, kLastTakenFlag = 35;
 
 struct SurfaceFree {
     void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
@@ -208,6 +210,10 @@ RoomShotResult shootRoom(const fs::path& roomDir, const fs::path& outDir, const 
         result.error = "the level root made no room";
         art.removePrefix(kArtPrefix);
         return result;
+    }
+    if (options.allFlags) {
+        for (int n = 0; n <= kLastProgressFlag; ++n) room->setFlag("hit" + (n ? std::to_string(n) : ""), *options.allFlags);
+        for (int n = 0; n <= kLastTakenFlag; ++n) room->setFlag("itmtaken" + (n ? std::to_string(n) : ""), *options.allFlags);
     }
     for (auto& [flag, value] : options.flags) room->setFlag(flag, value);
 

@@ -3,6 +3,7 @@
 // View of the RoomClip, the end picture and a contact sheet of all Views. Room authors use it
 // to look at their rooms without playing through them.
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,7 +16,11 @@ struct RoomShotOptions {
     // Clips posed on every View where they stand: path ("side1", "side5/st1") and frame
     // (a number or a label).
     std::vector<std::pair<std::string, std::string>> frames;
-    // Flags set on the room before the Views are entered (hotspots hidden by them, restores).
+    // Every ProgressFlag and TakenFlag a room can have set to this value first (1: the room as
+    // solved, every item taken), so a whole room's pictures in that state take one option.
+    std::optional<double> allFlags;
+    // Flags set on the room before the Views are entered (hotspots hidden by them, restores);
+    // they are set after `allFlags`, so they can pick out exceptions to it.
     std::vector<std::pair<std::string, double>> flags;
     std::vector<std::string> onlyViews;  // empty: every View
 };

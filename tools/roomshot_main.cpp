@@ -1,4 +1,4 @@
-// roomshot [--show-icons] [--no-sheet] [--frame CLIP N]... [--set FLAG V]... [--view LABEL]...
+// roomshot [--show-icons] [--no-sheet] [--frame CLIP N]... [--all-flags V] [--set FLAG V]... [--view LABEL]...
 //          ROOM_DIR OUT_DIR
 // Renders a room folder's title, Views, end picture and a contact sheet to PNG files.
 #include <cstdio>
@@ -10,7 +10,7 @@
 
 static int usage() {
     std::fprintf(stderr,
-                 "usage: roomshot [--show-icons] [--no-sheet] [--frame CLIP N]... [--set FLAG V]...\n"
+                 "usage: roomshot [--show-icons] [--no-sheet] [--frame CLIP N]... [--all-flags V] [--set FLAG V]...\n"
                  "                [--view LABEL]... ROOM_DIR OUT_DIR\n");
     return 2;
 }
@@ -32,6 +32,8 @@ int main(int argc, char** argv) {
         } else if (a == "--set" && left >= 2) {
             options.flags.emplace_back(args[i + 1], std::atof(args[i + 2].c_str()));
             i += 2;
+        } else if (a == "--all-flags" && left >= 1) {
+            options.allFlags = std::atof(args[++i].c_str());
         } else if (a == "--view" && left >= 1) {
             options.onlyViews.push_back(args[++i]);
         } else if (!a.empty() && a[0] == '-') {

@@ -6,6 +6,7 @@
 // its View; on creation it shows the items taken so far, or none once the set is complete.
 #include <set>
 
+#include "platform/UntrustedText.h"
 #include "runtime/kinds/KindSupport.h"
 
 namespace mk {
@@ -41,12 +42,12 @@ Messages validateDisplay(const json& j, const KindCheck& check) {
         std::string pickUp = stringField(item, "pickUp"), view = stringField(item, "view"),
                     display = stringField(item, "display");
         if (!check.isView(view))
-            inner.push_back("\"view\" " + item.value("view", json()).dump() + " is no view of the room");
+            inner.push_back("\"view\" " + describeJson(item.value("view", json())) + " is no view of the room");
         else if (pickUp.empty() || check.framesOnView(view, pickUp) == 0)
-            inner.push_back("\"pickUp\" " + item.value("pickUp", json()).dump() + " does not stand on view " +
+            inner.push_back("\"pickUp\" " + describeJson(item.value("pickUp", json())) + " does not stand on view " +
                             inQuotes(view));
         if (display.empty() || check.framesOf(display) == 0)
-            inner.push_back("\"display\" " + item.value("display", json()).dump() + " is no child of the display");
+            inner.push_back("\"display\" " + describeJson(item.value("display", json())) + " is no child of the display");
         checkTakenFlag(item, "taken", check, inner);
         if (!display.empty() && !displays.insert(display).second) inner.push_back(inQuotes(display) + " is shown twice");
         std::string t = stringField(item, "taken");

@@ -1,5 +1,7 @@
 #include "runtime/kinds/Dial.h"
 
+#include "platform/UntrustedText.h"
+
 namespace mk::kinds {
 
 DialSet dialsOf(const json& j) { return {stringsOf(j, "dials"), intsOf(j, "targets")}; }
@@ -43,7 +45,7 @@ void checkDials(const json& j, const std::function<int(const std::string&)>& fra
             continue;
         }
         if (!(*t)[i].is_number_integer() || (*t)[i].get<int>() < 1) {
-            out.push_back("dial " + inQuotes(name) + ": target " + (*t)[i].dump() + " must be a frame number");
+            out.push_back("dial " + inQuotes(name) + ": target " + describeJson((*t)[i]) + " must be a frame number");
             continue;
         }
         int target = (*t)[i].get<int>();

@@ -25,7 +25,7 @@ Messages validateGroup(const json& j, const KindCheck& check) {
         std::string solved = stringField(j, "solved");
         int sets = 0;
         for (auto& e : *effect)
-            if (e.is_object() && e.value("set", json()) == solved && e.value("to", 1) == 1) ++sets;
+            if (e.is_object() && e.value("set", json()) == solved && e.value("to", json(1)) == 1) ++sets;
         if (!solved.empty() && sets != 1)
             out.push_back("\"effect\" must set the solved flag " + inQuotes(solved) +
                           " exactly once, unguarded, at its place among the steps");

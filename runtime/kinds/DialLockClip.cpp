@@ -2,6 +2,7 @@
 // dials (and, already solved, jumps to 15); a solving click plays 2 to 15, where the prize is
 // offered. Without the not-yet-solved term a solved lock opens again whenever a click leaves
 // every dial on its target.
+#include "platform/UntrustedText.h"
 #include "runtime/RoomDescription.h"
 #include "runtime/kinds/Dial.h"
 
@@ -28,7 +29,7 @@ Messages validateLock(const json& j, const KindCheck& check) {
     for (const char* b : {"freeze", "notYetSolved", "restoreDials", "lock"}) checkBool(j, b, out);
     checkIconList(j, "hides", check, out);
     if (auto c = j.find("hideCounter"); c != j.end() && *c != "countNum" && *c != "countNum1")
-        out.push_back("\"hideCounter\" " + c->dump() + " is no counter (countNum, countNum1)");
+        out.push_back("\"hideCounter\" " + describeJson(*c) + " is no counter (countNum, countNum1)");
     checkPickUps(j, "prize", check, out, true, 2);
     return out;
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/UntrustedText.h"
+
 namespace mk::kinds {
 
 std::vector<PickUpSpec> pickUpsOf(const json& instance, const char* key) {
@@ -43,8 +45,9 @@ void FrameActions::install(Clip& clip) {
             clip.setFrameScript(frame, list.front());
             continue;
         }
-        clip.setFrameScript(frame, [list](Clip& self) {
-            for (auto& action : list) action(self);
+        // A copy by init-capture: clang before 16 cannot capture a structured binding.
+        clip.setFrameScript(frame, [actions = list](Clip& self) {
+            for (auto& action : actions) action(self);
         });
     }
 }
@@ -133,7 +136,7 @@ void flagField(const json& instance, const char* key, bool (KindCheck::*is)(cons
         return;
     }
     if (!it->is_string() || !(check.*is)(it->get<std::string>()))
-        out.push_back(inQuotes(key) + " " + it->dump() + " is no " + kindName);
+        out.push_back(inQuotes(key) + " " + describeJson(*it) + " is no " + kindName);
 }
 
 }  // namespace
@@ -183,7 +186,7 @@ void checkFlagList(const json& instance, const char* key, const KindCheck& check
     }
     for (auto& f : *it)
         if (!f.is_string() || !check.isProgressFlag(f.get<std::string>()))
-            out.push_back(inQuotes(key) + ": " + f.dump() + " is no ProgressFlag (hit..hit62)");
+            out.push_back(inQuotes(key) + ": " + describeJson(f) + " is no ProgressFlag (hit..hit62)");
 }
 
 void checkIconList(const json& instance, const char* key, const KindCheck& check, Messages& out) {
@@ -195,7 +198,7 @@ void checkIconList(const json& instance, const char* key, const KindCheck& check
     }
     for (auto& f : *it)
         if (!f.is_string() || !check.isIcon(f.get<std::string>()))
-            out.push_back(inQuotes(key) + ": " + f.dump() + " is no icon of the room");
+            out.push_back(inQuotes(key) + ": " + describeJson(f) + " is no icon of the room");
 }
 
 void checkPickUps(const json& instance, const char* key, const KindCheck& check, Messages& out, bool required,
@@ -261,7 +264,7 @@ void checkHotspot(const json& j, const char* key, const KindCheck& check, Messag
         inner.push_back("\"name\" is missing");
     else if (check.framesOf(name) == 0)
         inner.push_back(inQuotes(name) + " is no child of the clip");
-    if (!check.isView(to)) inner.push_back("\"to\" " + it->value("to", json()).dump() + " is no view of the room");
+    if (!check.isView(to)) inner.push_back("\"to\" " + describeJson(it->value("to", json())) + " is no view of the room");
     if (allowHide) checkTakenFlag(*it, "hideWhenTaken", check, inner, false);
     for (auto& m : inner) out.push_back(std::string(key) + ": " + m);
 }

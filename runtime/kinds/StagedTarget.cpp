@@ -5,6 +5,7 @@
 // With rests [1, R] and no item it is also the plain target that a room only starts.
 #include <algorithm>
 
+#include "platform/UntrustedText.h"
 #include "runtime/kinds/StagedTarget.h"
 
 namespace mk {
@@ -42,7 +43,7 @@ void checkStagedFields(const json& j, const KindCheck& check, Messages& out) {
     for (auto& pair : j.value("restore", json::array()))
         if (pair.is_object() && pair.contains("frame") &&
             std::find(rests.begin(), rests.end(), intField(pair, "frame")) == rests.end())
-            out.push_back("\"restore\": frame " + pair["frame"].dump() + " is none of the rest frames");
+            out.push_back("\"restore\": frame " + describeJson(pair["frame"]) + " is none of the rest frames");
 }
 
 void checkEveryStageRestored(const json& j, Messages& out) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/Engine.h"
+#include "platform/UntrustedText.h"
 #include "runtime/kinds/KindSupport.h"
 #include "runtime/kinds/TileNeighbours.h"
 
@@ -87,7 +88,7 @@ Messages validateBoard(const json& j, const KindCheck& check) {
         if (start != j.end() && start->is_array() && k <= static_cast<int>(start->size())) {
             const json& s = (*start)[k - 1];
             if (!s.is_number_integer() || !inRange(s.get<int>()))
-                out.push_back("\"start\" of tile " + std::to_string(k) + ": " + s.dump() +
+                out.push_back("\"start\" of tile " + std::to_string(k) + ": " + describeJson(s) +
                               " is no picture of the tile and the travelling tiles");
         }
         if (k <= static_cast<int>(targets.size())) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/UntrustedText.h"
+
 namespace mk::kinds {
 
 namespace {
@@ -26,7 +28,7 @@ Rows fromGrid(const json& grid, int tiles, std::string* error) {
         for (size_t c = 0; c < width; ++c) {
             const json& t = grid[r][c];
             if (!t.is_number_integer() || t.get<int>() < 1 || t.get<int>() > tiles)
-                return fail(error, "\"grid\" holds " + t.dump() + ", not a tile from 1 to " + std::to_string(tiles));
+                return fail(error, "\"grid\" holds " + describeJson(t) + ", not a tile from 1 to " + std::to_string(tiles));
             int k = t.get<int>();
             if (at[k].first >= 0) return fail(error, "\"grid\" holds tile " + std::to_string(k) + " twice");
             at[k] = {static_cast<int>(r), static_cast<int>(c)};
@@ -65,7 +67,7 @@ Rows neighbourRows(const json& table, int tiles, std::string* error) {
         if (!row.is_array()) return fail(error, "neighbour row " + std::to_string(k) + " must be a list of tiles");
         for (auto& t : row) {
             if (!t.is_number_integer() || t.get<int>() < 1 || t.get<int>() > tiles)
-                return fail(error, "neighbour row " + std::to_string(k) + " holds " + t.dump() + ", not a tile from 1 to " +
+                return fail(error, "neighbour row " + std::to_string(k) + " holds " + describeJson(t) + ", not a tile from 1 to " +
                                        std::to_string(tiles));
             if (t.get<int>() == k) return fail(error, "neighbour row " + std::to_string(k) + " holds the tile itself");
             rows[k - 1].push_back(t.get<int>());

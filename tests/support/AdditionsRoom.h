@@ -6,17 +6,11 @@
 
 namespace mk::test {
 
-inline nlohmann::json additionsFixture() {
-    std::ifstream in(std::string(sourceDir()) + "/fixtures/kinds/additions.json");
-    return nlohmann::json::parse(in);
-}
+inline nlohmann::json additionsFixture() { return kindsFixtureFile("additions.json"); }
 
 struct AdditionsRoom : KindRoom {
     void buildAdditions(const std::function<void(nlohmann::json&)>& patch = {}) {
-        build([&](nlohmann::json& j) {
-            j = additionsFixture();
-            if (patch) patch(j);
-        });
+        buildFixture("additions.json", patch);
     }
     void SetUp() override { buildAdditions(); }
     std::string textOf(const std::string& path) const { return room->find(path) ? room->find(path)->text() : "?"; }

@@ -14,10 +14,12 @@
 
 namespace mk::test {
 
-inline nlohmann::json kindsFixture() {
-    std::ifstream in(std::string(sourceDir()) + "/fixtures/kinds/room.json");
+// A room description in tests/fixtures/kinds/.
+inline nlohmann::json kindsFixtureFile(const std::string& file) {
+    std::ifstream in(std::string(sourceDir()) + "/fixtures/kinds/" + file);
     return nlohmann::json::parse(in);
 }
+inline nlohmann::json kindsFixture() { return kindsFixtureFile("room.json"); }
 
 // The instance of `kind` named `name` in a fixture's "clips".
 inline nlohmann::json& instanceOf(nlohmann::json& room, const std::string& name, const std::string& view = {}) {
@@ -47,6 +49,13 @@ struct KindRoom : ::testing::Test {
         room = level->child("Gamemc");
         ASSERT_NE(room, nullptr);
         ctx = RoomContext::of(*room);
+    }
+    // Builds the level of another fixture in tests/fixtures/kinds/, patched like build().
+    void buildFixture(const std::string& file, const std::function<void(nlohmann::json&)>& patch) {
+        build([&](nlohmann::json& j) {
+            j = kindsFixtureFile(file);
+            if (patch) patch(j);
+        });
     }
     void SetUp() override { build(); }
 

@@ -1,7 +1,8 @@
 # Room-description helpers shared by the room generators (levels/gameN/gen): the symbols table
 # with its parts, keyframes and children, hotspots, picture copies, the item and control symbols,
-# views with their placed symbols and hotspots, drop rules, reveal clips, and writing room.json
-# with the art beside it. What a room's clips, views and rules are stays
+# views with their placed symbols and hotspots, drop rules, reveal clips, the inventory bar's
+# icons, the controls and counters, the room record itself, and writing room.json with the art
+# beside it. What a room's clips, views and rules are stays
 # with each room; a generator imports this module through the same sys.path entry as svgkit.
 #
 # The dicts are built key by key in a fixed order so that room.json comes out byte for byte the
@@ -151,6 +152,58 @@ def reveal(view, name, last, flag, pu=None, lock=True):
     if pu:
         d['pickUp'] = pu
     return d
+
+
+def icon_bar(items, icon_of, x, y, dx, dy, columns=2, examine=None):
+    """The inventory icons in their home slots: items in slot order, `columns` to a row from
+    (x, y), dx and dy apart; icon_of names each item's icon (obj1...), and examine maps an item
+    to the close-up view its icon opens."""
+    icons = []
+    for i, n in enumerate(items):
+        d = {'name': icon_of[n], 'symbol': 'icon_' + n, 'x': x + (i % columns) * dx, 'y': y + (i // columns) * dy}
+        if examine and n in examine:
+            d['examine'] = examine[n]
+        icons.append(d)
+    return icons
+
+
+def room_controls(close, down, gate, left=None, right=None):
+    """The room's controls at their (x, y) places: the close-up's close and down buttons, the
+    gate icon and, in a room of three hubs, the left and right arrows."""
+    places = [('closebtn', 'btn_close', close), ('downbtn', 'btn_down', down), ('gateicon', 'gate_icon', gate),
+              ('leftbtn', 'btn_left', left), ('rightbtn', 'btn_right', right)]
+    return [{'name': n, 'symbol': s, 'x': at[0], 'y': at[1]} for n, s, at in places if at]
+
+
+def counters(*places):
+    """The counters countNum, countNum1, ... with their texts txt, txt1, ... at the (x, y) places."""
+    out = []
+    for i, (x, y) in enumerate(places):
+        suffix = str(i) if i else ''
+        out.append({'name': 'countNum' + suffix, 'text': {'name': 'txt' + suffix, 'symbol': 'counter_txt', 'x': x, 'y': y}})
+    return out
+
+
+def room_record(prefix, controls, icons, views, rules, clips, hubs=2, play_y=400, counters=None, clicks=None):
+    """The room description: its title (art prefix + 'title', the play button at 240, play_y),
+    its end picture (prefix + 'end'), the controls, icons and counters, the views, drop rules,
+    click handlers and clip instances, and the symbols table."""
+    room = {
+        'hubs': hubs,
+        'title': {'art': [{'art': prefix + 'title'}], 'play_btn': {'symbol': 'playbtn', 'x': 240, 'y': play_y}},
+        'end': {'art': [{'art': prefix + 'end'}]},
+        'controls': controls,
+        'icons': icons,
+    }
+    if counters:
+        room['counters'] = counters
+    room['views'] = views
+    room['dropRules'] = rules
+    if clicks:
+        room['clicks'] = clicks
+    room['clips'] = clips
+    room['symbols'] = SYM
+    return room
 
 
 def write_room(out, room, *extra):

@@ -385,6 +385,7 @@ def tile_picture(k):
 BOARD_TARGET = [1, 4, 2, 1, 4, 1, 2, 4, 3]
 # where each tile lies: a ring of eight around the centre tile, a1 top left, clockwise
 TILE_CELLS = [(0, 0), (1, 0), (2, 0), (2, 1), (2, 2), (1, 2), (0, 2), (0, 1), (1, 1)]
+TILE_START = [1, 1, 1, 4, 4, 3, 2, 2, 4]  # 1 sun, 2 moon, 3 star, 4 leaf
 
 
 def board_frame():
@@ -400,11 +401,14 @@ def board_reference():
 
 
 def board_small():
+    # The board as its close-up deals it on every entry (the start pictures; a solved board is
+    # dealt again), each tile a dot in its picture's colours: sun, moon, star, leaf.
     body = rect(0, 0, 80, 80, WOOD_D, BRASS, 3, rx=5)
-    cols = ["#ffcc33", "#6fcf5a", "#e8ecf4", "#ff8fc0"]
-    for i, (cx, cy) in enumerate(TILE_CELLS):
-        body += rect(8 + cx * 22, 8 + cy * 22, 20, 20, ["#2f3f66", "#1e2a48", "#40305a", "#2f4a32"][(i * 3) % 4], rx=2)
-        body += circle(18 + cx * 22, 18 + cy * 22, 5, cols[(i * 5 + 1) % 4])
+    looks = {1: ("#2f3f66", "#ffcc33"), 2: ("#1e2a48", "#e8ecf4"), 3: ("#40305a", "#ff8fc0"), 4: ("#2f4a32", "#6fcf5a")}
+    for v, (cx, cy) in zip(TILE_START, TILE_CELLS):
+        back, dot = looks[v]
+        body += rect(8 + cx * 22, 8 + cy * 22, 20, 20, back, rx=2)
+        body += circle(18 + cx * 22, 18 + cy * 22, 5, dot)
     return svg(80, 80, body)
 
 

@@ -239,7 +239,6 @@ CHEST_PARTS = [
 ]
 symbols["g1_chest"] = {"frames": 20, "parts": CHEST_PARTS,
                        "children": [child("wings", "g1_wings", 80, 10, frames=[20, 20])]}
-symbols["g1_chest_copy"] = {"frames": 20, "parts": CHEST_PARTS}
 
 simple("g1_sward", "g1_sword_lying", hitArea=[0, 0, 130, 40])
 STATUE_PARTS = [
@@ -299,7 +298,7 @@ hub_kids = [
     child("side2", "g1_cupboard_clip", *HUB["side2"], S),
     child("side4", "g1_painting_clip", *HUB["side4"], S),
     child("door", "g1_door", *HUB["door"]),
-    child("side6", "g1_chest_copy", *HUB["side6"], S),
+    child("side6", "g1_chest", *HUB["side6"], S),  # the wings show until taken, as in the close-up
 ] + panel_kids + [
     child("click1", "g1_axe_hub", 146, 330),
     child("click2", hot(84, 63), *HUB["side1"]),
@@ -421,7 +420,7 @@ clips = [
      "tiles": 9,
      "neighbours": [[2, 8, 9, 3, 7], [1, 3], [2, 4, 9, 1, 5], [3, 5], [4, 6, 9, 3, 7], [5, 7],
                     [6, 8, 9, 1, 5], [1, 7], [1, 3, 5, 7]],
-     "start": [1, 1, 1, 4, 4, 3, 2, 2, 4],
+     "start": A.TILE_START,
      "target": A.BOARD_TARGET,
      "solved": "hit8",
      "reward": {"name": "bottle", "icon": "obj3", "taken": "itmtaken2"},

@@ -40,25 +40,31 @@ def wings():
 
 
 def board_of_wings():
-    return (['# The six wings on the wing board; the last one raises the golden bird over the code.', tap('click8'),
+    return (['# The hub\'s wing board is empty.', frame('side3', 1), frame('side3/wi1', 1),
+             '# The six wings on the wing board; the last one raises the golden bird over the code.', tap('click8'),
              'expect view img10']
             + [drag(f'obj{n + 1}', 'side3') for n in range(1, 7)]
-            + ['expect flag hit11 1', 'settle', frame('side3', 15), vis('side3/win/wi1'), tap('closebtn')])
+            + ['expect flag hit11 1', 'settle', frame('side3', 15), vis('side3/win/wi1'), tap('closebtn'),
+               '# The hub\'s wing board shows them all.', frame('side3', 2), frame('side3/wi1', 2), frame('side3/wi6', 2)])
 
 
 def safe():
-    L = ['# The safe: 6 5 2 7 4 3 opens it on the knife.', tap('click9'), 'expect view img11']
+    L = ['# The hub\'s safe is shut.', frame('lock', 1), '# The safe: 6 5 2 7 4 3 opens it on the knife.', tap('click9'),
+         'expect view img11']
     for d, n in enumerate(LOCK):
         L += turn(f'lock/aa{d + 1}', n - 1)
-    return L + ['expect flag hit12 1', 'settle', tap('lock/knife'), vis('obj8'), tap('closebtn')]
+    return L + ['expect flag hit12 1', 'settle', tap('lock/knife'), vis('obj8'), tap('closebtn'),
+                '# The hub\'s safe stands open and empty.', frame('lock', 2), hid('lock/knife')]
 
 
 def tile_board():
-    L = ['# The tile board: the suns and moons above, the leaves and fish below; the jug.', tap('click1'),
+    L = ['# The hub\'s tile board shows its start.', frame('board', 1),
+         '# The tile board: the suns and moons above, the leaves and fish below; the jug.', tap('click1'),
          'expect view img3']
     for a, b in SW:
         L += [tap(f'board/mc/a{a}'), tap(f'board/mc/a{b}'), 'settle']
-    return L + ['expect flag hit2 1', tap('board/jugee'), vis('obj1'), tap('closebtn')]
+    return L + ['expect flag hit2 1', tap('board/jugee'), vis('obj1'), tap('closebtn'),
+                '# Solved, the hub\'s board shows the target pictures.', frame('board', 2)]
 
 
 def chicken():

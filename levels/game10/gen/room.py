@@ -10,8 +10,9 @@ sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, '..', '..', '..', 'tools', 'levelgen'))
 import art as A
 import targets as T
-from roomkit import (SYM, sym, part, keyed, child, k, span, hot, without_children, item_symbols, controls,
-                     write_room, c, hs, rule, view_maker)
+from tiles import START as TILE_START, TARGET as TILE_TARGET
+from roomkit import (SYM, sym, part, keyed, child, k, span, hot, item_symbols, controls,
+                     write_room, c, hs, rule, view_maker, room_controls, room_record)
 
 OUT = os.path.dirname(HERE)
 A.backgrounds(); A.controls(); ITEMS = A.items(); A.dial_faces(); A.tile_pictures(); T.targets()
@@ -24,6 +25,7 @@ TAKEN = {'jugee': 'itmtaken', 'wings1': 'itmtaken1', 'wings2': 'itmtaken2', 'win
          'wings5': 'itmtaken5', 'wings6': 'itmtaken6', 'knife': 'itmtaken7', 'stickk': 'itmtaken8', 'chickenn': 'itmtaken9',
          'pott': 'itmtaken10', 'gpott': 'itmtaken16', 'swardd': 'itmtaken17', 'swardd1': 'itmtaken18', 'swardd2': 'itmtaken19'}
 item_symbols({it: 'g10_item_' + it for it in ITEMS})
+WINGS = ['hit5', 'hit6', 'hit7', 'hit8', 'hit9', 'hit10']  # the wing board's slot flags
 
 
 def PU(name, hides=None):
@@ -44,14 +46,12 @@ sym('side1_basket', 15, [
     part('g10_basket', 0, 10),
     keyed('g10_basket_lid', [k(1, x=-4, y=0), k(2, x=-4, y=0), k(15, x=-4, y=16, rotation=-80)]),
 ], [child('wings4', 'item_wings4', 34, -26, [15, 15], rotation=-10)])
-without_children('side1_basket', 'side1_copy')
 
 # side2: the chest of drawers (img9), tapped open: wings6 in its middle drawer.
 sym('side2_drawers', 15, [
     part('g10_drawers', 0, 0),
     keyed('g10_drawer', [k(1, x=8, y=53, scaleX=1), k(2, x=8, y=53), k(15, x=8, y=70, scaleX=1.08, scaleY=1.1)]),
 ], [child('wings6', 'item_wings6', 30, 50, [15, 15])])
-without_children('side2_drawers', 'side2_copy')
 
 # side3: the wing board (img10), a PlacementBoard of 15 frames; its inner copy `win` is the
 # golden bird over the safe's code.
@@ -67,7 +67,9 @@ sym('side3_board', 15, [
     part('g10_wingboard', 0, 0),
 ], [child(f'wi{i + 1}', f'wing_mark{i + 1}', x, y) for i, (x, y) in enumerate(SLOT_AT)]
    + [child('win', 'wing_inner', 26, -178, [2, 15])])
-sym('side3_copy', 1, [part('g10_wingboard')])
+# The hub's wing board: the same slot marks, filled as the close-up fills them; 2 is solved.
+sym('side3_hub', 2, [part('g10_wingboard', 0, 0)],
+    [child(f'wi{i + 1}', f'wing_mark{i + 1}', x, y) for i, (x, y) in enumerate(SLOT_AT)])
 
 # side5: the hen coop (img14); the stick pokes the straw, the hen jumps out: chickenn.
 sym('side5_coop', 18, [
@@ -78,7 +80,6 @@ sym('side5_coop', 18, [
     keyed('g10_stick_big', [k(2, x=240, y=70, alpha=1), k(5, x=70, y=80), k(7, x=90, y=78), k(9, x=60, y=82), k(12, x=260, y=60, alpha=0)],
           **span(2, 12)),
 ], [child('chickenn', 'item_chickenn', 168, 50, [18, 18])])
-without_children('side5_coop', 'side5_copy')
 
 # side6: the door into the hall (a MultiStageDoor of 70 frames): the knife cuts its rope (2-29),
 # the jug's water puts its brazier out (30-39), the chicken lures the fox away and the door
@@ -104,7 +105,6 @@ sym('side7_cupboard', 15, [
     part('g10_cupboard', 0, 0),
     keyed('g10_cup_door', [k(1, x=8, y=8, scaleX=1), k(2, x=8, y=8, scaleX=1), k(15, x=8, y=8, scaleX=0.1)]),
 ], [child('pott', 'item_pott', 40, 32, [15, 15])])
-without_children('side7_cupboard', 'side7_copy')
 
 # side8: the hall's hearth (img23): the pot hung on its hook (2), the coins melt in it (3-15): gpott.
 sym('side8_hearth', 15, [
@@ -115,7 +115,6 @@ sym('side8_hearth', 15, [
     keyed('g10_coins_fall', [k(3, x=65, y=30, alpha=1), k(7, x=65, y=90, alpha=1), k(8, x=65, y=96, alpha=0)], **span(3, 8)),
     keyed('g10_gold_melt', [k(8, x=55, y=106, alpha=0, scaleX=0.3), k(14, x=55, y=106, alpha=1, scaleX=1)], **span(8, 14)),
 ], [child('gpott', 'item_gpott', 60, 84, [15, 15])])
-without_children('side8_hearth', 'side8_copy')
 
 # side9: the rusty sword on the table (img25); the pot of gold pours over it: swardd1.
 sym('side9_sword', 33, [
@@ -147,7 +146,6 @@ sym('side10_grind', 39, [
     keyed('g10_sparks', [k(8, x=100, y=20, alpha=0), k(10, alpha=1), k(18, x=110, y=14), k(26, x=104, y=20), k(34, alpha=0)],
           **span(8, 34)),
 ], [child('swardd2', 'item_swardd2', 40, 0, [39, 39], scaleX=2.2, scaleY=2.2)])
-without_children('side10_grind', 'side10_copy')
 
 
 # Dials: brass (the safe's aa and the cupboard's cc) and stone (the hall's bb), ten values each.
@@ -167,7 +165,11 @@ sym('safe_lock', 15, [
     keyed('g10_safe_door', [k(1, x=16, y=72, scaleX=1), k(2, x=16, y=72, scaleX=1), k(15, x=16, y=72, scaleX=0.08)]),
 ], [child(f'aa{i + 1}', 'dial_brass', 34 + i * 40, 16) for i in range(6)]
    + [child('knife', 'item_knife', 110, 130, [15, 15], scaleX=1.6, scaleY=1.6)])
-sym('safe_copy', 1, [part('g10_safe'), part('g10_safe_door', 16, 72)])
+# The hub's safe: shut (1), open on the knife (2) once its dials are solved; the knife goes when taken.
+sym('safe_hub', 2, [
+    part('g10_safe', 0, 0),
+    keyed('g10_safe_door', [k(1, x=16, y=72, scaleX=1), k(2, x=16, y=72, scaleX=0.08, tween=False)]),
+], [child('knife', 'item_knife', 110, 130, [2, 2], scaleX=1.6, scaleY=1.6)])
 
 # The tile board of img3: a1..a6 over a7..a12, the jug on the shelf beside it.
 sym('tb_tile', 4, [{'art': f'g10_tile{v}', 'from': v, 'to': v} for v in range(1, 5)])
@@ -176,8 +178,14 @@ sym('tb_mc', 1, [], tiles + [child('t1', 'tb_tile', 0, 0), child('t2', 'tb_tile'
 sym('tb_cover', 1, [part('g10_tb_cover')], hitArea=[0, 0, 270, 150])
 sym('tileboard', 1, [part('g10_tb_frame', 0, 0), part('g10_shelf', 320, 130)],
     [child('mc', 'tb_mc', 0, 0), child('hide_mc1', 'tb_cover', 15, 10), child('jugee', 'item_jugee', 334, 78)])
-sym('tb_copy', 1, [part('g10_tb_frame')] + [part(f'g10_tile{v}', 20 + 44 * (i % 6), 12 if i < 6 else 118)
-                                             for i, v in enumerate([4, 4, 4, 2, 2, 2, 3, 3, 3, 1, 1, 1])])
+# The hub's tile board: the start pictures (1), or solved (2) the target ones under the cover, as
+# the close-up shows them on every entry.
+sym('tb_copy', 2, [part('g10_tb_frame')]
+    + [{'art': f'g10_tile{v}', 'x': 20 + 44 * (i % 6), 'y': 12 if i < 6 else 118, **span(1, 1)}
+       for i, v in enumerate(TILE_START)]
+    + [{'art': f'g10_tile{v}', 'x': 20 + 44 * (i % 6), 'y': 12 if i < 6 else 118, **span(2, 2)}
+       for i, v in enumerate(TILE_TARGET)]
+    + [{'art': 'g10_tb_cover', 'x': 15, 'y': 10, **span(2, 2)}])
 
 # gate1: the exit clip, 60 frames: the sword cuts the chain, the gate swings open.
 sym('gate_exit', 60, [
@@ -221,14 +229,14 @@ views = []
 # hub 1: the farmhouse kitchen
 CC_HUB = [(16 + i * 19, 142) for i in range(6)]
 views.append(view('img1', 'hub', 'g10_bg_hub1', [
-    c('tbcopy', 'tb_copy', 14, 62, 0.36),
-    c('side1', 'side1_copy', 144, 72, 0.8),
-    c('side3copy', 'side3_copy', 250, 130, 0.42),
-    c('safecopy', 'safe_copy', 250, 214, 0.28),
-    c('side7', 'side7_copy', 24, 166, 0.66),
+    c('board', 'tb_copy', 14, 62, 0.36),
+    c('side1', 'side1_basket', 144, 72, 0.8),
+    c('side3', 'side3_hub', 250, 130, 0.42),
+    c('lock', 'safe_hub', 250, 214, 0.28),
+    c('side7', 'side7_cupboard', 24, 166, 0.66),
     *[c(f'cc{i + 1}', 'dial_brass', x, y, 0.45) for i, (x, y) in enumerate(CC_HUB)],
-    c('side2', 'side2_copy', 150, 196, 0.9),
-    c('side5', 'side5_copy', 236, 330, 0.66),
+    c('side2', 'side2_drawers', 150, 196, 0.9),
+    c('side5', 'side5_coop', 236, 330, 0.66),
     c('side6', 'door_sym', 392, 100),
     c('click1', hot(110, 64), 12, 58),
     c('click5', hot(100, 60), 140, 60),
@@ -247,14 +255,18 @@ views.append(view('img1', 'hub', 'g10_bg_hub1', [
     hs('click8', 'img10'), hs('click9', 'img11'), hs('click10', 'img13', 'itmtaken8'), hs('click11', 'img14'),
     hs('click13', 'img17')],
     restore=[{'restore': 'side6'}, {'restore': 'side1', 'of': 'img7'}, {'restore': 'side2', 'of': 'img9'},
-             {'restore': 'side5', 'of': 'img14'}, {'restore': 'side7', 'of': 'img17'}, {'restore': 'cc', 'of': 'img17'}],
+             {'restore': 'side5', 'of': 'img14'}, {'restore': 'side7', 'of': 'img17'}, {'restore': 'cc', 'of': 'img17'},
+             {'if': {'flag': 'hit2'}, 'then': [{'stop': 'board', 'at': 2}]},
+             *[{'if': {'flag': f}, 'then': [{'stop': f'side3/wi{n + 1}', 'at': 2}]} for n, f in enumerate(WINGS)],
+             {'if': {'flag': 'hit11'}, 'then': [{'stop': 'side3', 'at': 2}]},
+             {'restore': 'lock'}],
     extra_art=[art_at('g10_dial_panel6', 12, 138, 0.42)]))
 # hub 2: the knight's hall
 BB_HUB = [(22 + i * 22, 150) for i in range(7)]
 views.append(view('img2', 'hub', 'g10_bg_hub2', [
     *[c(f'bb{i + 1}', 'dial_stone', x, y, 0.45) for i, (x, y) in enumerate(BB_HUB)],
-    c('side10', 'side10_copy', 20, 214, 0.7),
-    c('side8', 'side8_copy', 200, 160, 0.9),
+    c('side10', 'side10_grind', 20, 214, 0.7),
+    c('side8', 'side8_hearth', 200, 160, 0.9),
     c('click12', hot(170, 50), 14, 140),
     c('click21', hot(120, 130), 20, 200),
     c('click19', hot(160, 170), 196, 150),
@@ -315,7 +327,6 @@ views.append(view('img26', 'closeup', 'g10_bg_hall', [c('side10', 'side10_grind'
 
 
 # ---------------- drop rules (mless order) ----------------
-WINGS = ['hit5', 'hit6', 'hit7', 'hit8', 'hit9', 'hit10']
 
 
 def wing(n):
@@ -375,7 +386,7 @@ clips = [
      'restoreDials': False, 'lock': True, 'prize': PU('knife')},
     {'view': 'img3', 'name': 'board', 'kind': 'TileBoard', 'tiles': 12,
      'neighbours': [[2], [1, 3], [2, 4, 9], [3, 5, 10], [4, 6], [5], [8], [7, 9], [8, 10, 3], [9, 11, 4], [10, 12], [11]],
-     'start': [4, 4, 4, 2, 2, 2, 3, 3, 3, 1, 1, 1], 'target': [1, 1, 1, 3, 3, 3, 2, 2, 2, 4, 4, 4], 'solved': 'hit2',
+     'start': TILE_START, 'target': TILE_TARGET, 'solved': 'hit2',
      'restore': True, 'reward': PU('jugee')},
     {'view': 'img16', 'name': 'bb', 'kind': 'DialGroup', 'dials': [f'bb{i}' for i in range(1, 8)], 'targets': list(range(1, 8)),
      'arming': [], 'solved': 'hit17', 'freeze': True, 'effect': [{'set': 'hit17'}], 'restore': True},
@@ -383,6 +394,8 @@ clips = [
      'arming': ['hit17'], 'solved': 'hit18', 'freeze': True, 'effect': [{'play': 'side7', 'from': 2}, {'set': 'hit18'}],
      'restore': True},
     {'view': 'gate', 'name': 'gate1', 'kind': 'ExitClip'},
+    {'view': 'img1', 'name': 'lock', 'kind': 'StateMirror', 'rest': 2, 'flag': 'hit12', 'selfJump': False, 'item': 'knife',
+     'taken': TAKEN['knife']},
 ]
 
 # ---------------- icons: two columns of eight HomeSlots in the bar ----------------
@@ -404,20 +417,6 @@ for n in range(1, 22):
         d['examine'] = 'img25'
     ICONS.append(d)
 
-room = {
-    'hubs': 2,
-    'title': {'art': [{'art': 'g10_title'}], 'play_btn': {'symbol': 'playbtn', 'x': 240, 'y': 410}},
-    'end': {'art': [{'art': 'g10_end'}]},
-    'controls': [
-        {'name': 'closebtn', 'symbol': 'btn_close', 'x': 468, 'y': 8},
-        {'name': 'downbtn', 'symbol': 'btn_down', 'x': 236, 'y': 432},
-        {'name': 'gateicon', 'symbol': 'gate_icon', 'x': 8, 'y': 8},
-    ],
-    'icons': ICONS,
-    'views': views,
-    'dropRules': rules,
-    'clips': clips,
-    'symbols': SYM,
-}
+room = room_record('g10_', room_controls((468, 8), (236, 432), (8, 8)), ICONS, views, rules, clips, play_y=410)
 if __name__ == '__main__':
     write_room(OUT, room)

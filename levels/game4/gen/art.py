@@ -82,11 +82,7 @@ def backgrounds():
     # the shelf where the honey stands
     body += rect(380, 52, 110, 8, P['wood2'], P['dark'], 2)
     body += path('M392 60 l8 14 M478 60 l-8 14', stroke=P['dark'], sw=3)
-    # the iron chest (the dial lock's place)
-    body += rect(400, 350, 100, 60, P['iron'], P['dark'], 2, rx=4) + rect(400, 350, 100, 16, P['iron2'], P['dark'], 2, rx=4)
-    body += rect(430, 372, 40, 14, P['gold2'], P['dark'], 1.5, rx=2)
-    for i in range(6):
-        body += circ(436 + i * 5.6, 379, 2, P['cream'])
+    # (the safe of the dial lock stands before this wall as a copy that opens with the close-up)
     art('g4_bg_hubb', W, H, body, defs)
 
     # The gate: the hut's back wall with a broken stone arch.
@@ -191,8 +187,9 @@ def items():
                    + rect(6, 5, 22, 6, P['red'], P['dark'], 1, rx=2) + path('M12 16 Q14 22 11 24', stroke='#ffd870', sw=2))
     paper = path('M6 4 H25 L29 8 V30 H6 Z', fill=P['paper'], stroke=P['ink'], sw=1.2)
     I['paper1'] = paper + path('M10 11 H24 M10 16 H24 M10 21 H20', stroke=P['ink'], sw=1.3)
-    I['paper2'] = (paper + seg_digit(9, 8, 5, 8, 6, P['red'], 1.2) + seg_digit(16, 8, 5, 8, 7, P['red'], 1.2)
-                   + seg_digit(9, 19, 5, 8, 8, P['red'], 1.2) + seg_digit(16, 19, 5, 8, 5, P['red'], 1.2))
+    # Its figures are smudged at this size: the code is read once it lies on the plaque, which
+    # arms the safe's dials.
+    I['paper2'] = paper + path('M9 10 q2 -3 4 0 t4 0 M9 15 q2 -3 4 0 t4 0 M9 21 q2 -3 4 0 t4 0 M9 26 q2 -3 4 0', stroke=P['red'], sw=1.6)
     I['magicstick'] = (path('M5 30 L24 10', stroke=P['dark'], sw=5) + path('M5 30 L24 10', stroke='#6a4ab0', sw=3)
                        + poly([(26, 2), (28, 7), (33, 8), (29, 11), (30, 16), (26, 13), (22, 16), (23, 11), (19, 8), (24, 7)], P['fire2'], P['gold2'], 1))
     bw = ''

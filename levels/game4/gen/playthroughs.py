@@ -28,13 +28,16 @@ L += ['# The box on the table opens with a tap; the knife.', tap('click1'), 'exp
       'expect view img1',
       '# The stone by the hearth.', tap('click4'), 'expect view img8', tap('stone1'), f'expect visible {G}obj6', tap('closebtn'),
       f'expect hidden {G}click4',
+      '# The hub\'s picture of the board shows its start.', f'expect frame {G}board 1',
       '# The picture puzzle: thirty swaps of neighbours; the second stone.', tap('click5'), 'expect view img9']
 for a, b in SW:
     L += [tap(f'board/mc/a{a}'), tap(f'board/mc/a{b}'), 'settle']
-L += ['expect flag hit8 1', tap('board/stone2'), f'expect visible {G}obj7', tap('closebtn'),
+L += ['expect flag hit8 1', tap('board/stone2'), f'expect visible {G}obj7', tap('closebtn'), f'expect frame {G}board 2',
       '# Both stones on the altar: the firewood.', tap('door/doorclick'), 'expect view img2', tap('click6'), 'expect view img10',
       drag('obj6', 'side5'), f'expect visible {G}side5/st1', drag('obj7', 'side5'), 'settle', f'expect frame {G}side5 16',
       tap('side5/firewood'), f'expect visible {G}obj8', tap('closebtn'),
+      '# The hub\'s altar shows both stones, its slab aside, the firewood gone.', f'expect frame {G}side5 16',
+      f'expect visible {G}side5/st2', f'expect hidden {G}side5/firewood',
       '# The three fires light 3, 4 and 2 on the walls.']
 for spot, t in (('click7', 'side6'), ('click8', 'side7'), ('click9', 'side8')):
     L += [tap(spot), drag('obj8', t), 'settle', tap('closebtn')]
@@ -53,6 +56,7 @@ L += ['expect flag hit15 1', 'settle', tap('side9/cup'), f'expect visible {G}obj
 for d, n in enumerate([6, 7, 8, 5, 9, 10]):
     L += dials(f'lock/bb{d + 1}', n)
 L += ['expect flag hit19 1', 'settle', tap('lock/magicstick'), f'expect visible {G}obj13', tap('closebtn'),
+      f'expect frame {G}lock 2', f'expect hidden {G}lock/magicstick',
       '# The cup, then the magic stick, in the basin: the walls.', drag('obj9', 'side12'), drag('obj13', 'side12'), 'settle',
       f'expect frame {G}side12 69', tap('side12/walls'), f'expect visible {G}obj14',
       '# The walls mend the gate; the level ends and pays 25 coins.', tap('gateicon'), 'expect view gate',

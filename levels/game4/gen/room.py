@@ -9,10 +9,11 @@ sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, '..', '..', '..', 'tools', 'levelgen'))
 import art as A
 from roomkit import (SYM, sym, part, keyed, child, k, hot, without_children, item_symbols, controls,
-                     write_room, c, hs, rule, allf, reveal, view_maker)
+                     write_room, c, hs, rule, allf, reveal, view_maker, icon_bar, room_controls, room_record)
 
 OUT = os.path.dirname(HERE)
 A.backgrounds(); A.controls(); ITEMS = A.items(); GRID = A.targets(); A.gate_and_basin()
+TB_START, TB_TARGET = list(range(16, 0, -1)), list(range(1, 17))  # the tile board's pictures by tile
 
 # ---------------- items (icons and the pick-ups in the scene) ----------------
 ICON_OF = {'knife': 'obj1', 'wood': 'obj2', 'wood1': 'obj3', 'snake': 'obj4', 'key': 'obj5', 'stone1': 'obj6',
@@ -44,7 +45,6 @@ sym('side1_box', 15, [
     part('g4_box_body', 0, 40),
     keyed('g4_box_lid', [k(1, x=-5, y=16), k(2, x=-5, y=16), k(15, x=-5, y=16, scaleY=-0.9)]),
 ], [child('knife', 'item_knife', 55, 22, [15, 15], rotation=10)])
-without_children('side1_box', 'side1_copy')
 
 # side2: the tied crate (img4), opened with the knife.
 sym('side2_crate', 16, [
@@ -55,7 +55,6 @@ sym('side2_crate', 16, [
     keyed('g4_rope', [k(1, x=75, y=2, alpha=1), k(3, x=75, y=2, alpha=1), k(6, x=70, y=40, alpha=0.6, scaleY=0.6),
                       k(8, x=60, y=100, alpha=0, scaleY=0.2)], to=8),
 ], [child('wood', 'item_wood', 65, -6, [16, 16])])
-without_children('side2_crate', 'side2_copy')
 
 # side3: the wood, carved with the knife into a hook (img5).
 sym('side3_log', 23, [
@@ -73,7 +72,6 @@ sym('side4_pot', 12, [
     part('g4_pot', 0, 10),
     keyed('g4_pot_lid', [k(1, x=20, y=0), k(2, x=20, y=0), k(6, x=40, y=-50, rotation=15), k(12, x=-100, y=150, rotation=0)]),
 ], [child('snake', 'item_snake', 160, 110, [12, 12])])
-without_children('side4_pot', 'side4_copy')
 
 # side10: the birdhouse on hub A; the snake scares the bird off the key.
 sym('side10_house', 45, [
@@ -100,7 +98,6 @@ sym('side9_cab', 15, [
     part('g4_cab_body', 0, 0),
     keyed('g4_cab_door', [k(1, x=10, y=10, scaleX=1), k(2, x=10, y=10, scaleX=1), k(15, x=10, y=10, scaleX=0.1)]),
 ], [child('cup', 'item_cup', 44, 40, [15, 15])])
-without_children('side9_cab', 'side9_copy')
 
 # Dials: aa (brass, nine values) and bb (iron, twelve values).
 def dial(name, face, n, nx, ny):
@@ -121,7 +118,6 @@ sym('side12_hole', 43, [
                        k(26, x=116, y=44, scaleX=-1), k(38, x=70, y=44, scaleX=-1, alpha=1), k(40, x=60, y=44, scaleX=-1, alpha=0)],
           **{'from': 3, 'to': 40}),
 ], [child('paper1', 'item_paper1', 150, 24, [43, 43])])
-without_children('side12_hole', 'side12hole_copy')
 
 # side5: the altar of img10 with its two stone slots; offers the firewood.
 sym('side5_altar', 16, [
@@ -131,8 +127,6 @@ sym('side5_altar', 16, [
     child('firewood', 'item_firewood', 95, 4, [16, 16])])
 # side55: the plaque over the altar; frame 2 shows paper2 laid on it (the dial lock's code).
 sym('side55_plaque', 2, [part('g4_plaque'), {'art': 'g4_code_paper', 'x': 15, 'y': 9, 'from': 2, 'to': 2}])
-# The hub B copy of the altar and its plaque.
-sym('altar_copy', 1, [part('g4_altar'), part('g4_altar_slab', -5, 14)])
 
 # side6, side7, side8: the fire pits; done states 4, 5, 5 light a number on the wall.
 def firepit(name, frames, num):
@@ -156,6 +150,11 @@ sym('dlock_safe', 15, [
     keyed('g4_safe_door', [k(1, x=30, y=110, scaleX=1), k(2, x=30, y=110, scaleX=1), k(15, x=30, y=110, scaleX=0.1)]),
 ], [child(f'bb{i + 1}', 'dial_bb', 22 + i * 44, 27) for i in range(6)]
    + [child('magicstick', 'item_magicstick', 110, 170, [15, 15], scaleX=2, scaleY=2)])
+# Hub B's safe: shut (1), open on the magic stick (2) once the dials are solved.
+sym('safe_hub', 2, [
+    part('g4_safe', 0, 0),
+    keyed('g4_safe_door', [k(1, x=30, y=110, scaleX=1), k(2, x=30, y=110, scaleX=0.1, tween=False)]),
+], [child('magicstick', 'item_magicstick', 110, 170, [2, 2], scaleX=2, scaleY=2)])
 
 # The tile board of img9.
 tiles = []
@@ -167,6 +166,16 @@ sym('tb_mc', 1, [], tiles + [child('t1', 'tb_tile', 0, 0), child('t2', 'tb_tile'
 sym('tb_cover', 1, [part('g4_tb_cover')])
 sym('tileboard', 1, [part('g4_tb_frame', 0, 0), part('g4_tb_shelf', 250, 200)],
     [child('mc', 'tb_mc', 20, 20), child('hide_mc1', 'tb_cover', 20, 20), child('stone2', 'item_stone2', 275, 150)])
+
+# Hub A's picture of the tile board: the start pictures (1), or solved (2) the target under the
+# cover, as the close-up deals them on every entry.
+def board_cells(values, frame):
+    return [{'art': f'g4_tile{values[GRID[r][col] - 1]}', 'x': 20 + col * 50, 'y': 20 + r * 50, 'from': frame, 'to': frame}
+            for r in range(4) for col in range(4)]
+
+
+sym('tb_copy', 2, [part('g4_tb_frame', 0, 0)] + board_cells(TB_START, 1) + board_cells(TB_TARGET, 2)
+    + [{'art': 'g4_tb_cover', 'x': 20, 'y': 20, 'from': 2, 'to': 2}])
 
 # gate1: the exit clip, 60 frames: bricks fill the gap, the gate opens on the daylight.
 sym('gate_exit', 60, [
@@ -203,12 +212,13 @@ sym('honey_shelf', 1, [part('g4_item_honeyy', 0, 0, scaleX=1.1, scaleY=1.1)], hi
 views = []
 # hub A
 views.append(view('img1', 'hub', 'g4_bg_huba', [
-    c('side1', 'side1_copy', 30, 226, 0.55),
-    c('side2', 'side2_copy', 150, 340, 0.42),
-    c('side4', 'side4_copy', 292, 355, 0.42),
-    c('side9', 'side9_copy', 270, 190, 0.5),
+    c('side1', 'side1_box', 30, 226, 0.55),
+    c('side2', 'side2_crate', 150, 340, 0.42),
+    c('side4', 'side4_pot', 292, 355, 0.42),
+    c('side9', 'side9_cab', 270, 190, 0.5),
     c('aa1', 'dial_aa', 270, 162, 0.4), c('aa2', 'dial_aa', 297, 162, 0.4), c('aa3', 'dial_aa', 324, 162, 0.4),
-    c('side12', 'side12hole_copy', 190, 290, 0.36),
+    c('side12', 'side12_hole', 190, 290, 0.36),
+    c('board', 'tb_copy', 260, 44, 0.34),
     c('click1', hot(100, 90), 22, 220),
     c('click2', hot(90, 75), 140, 336),
     c('click3', hot(80, 80), 286, 350),
@@ -226,15 +236,12 @@ views.append(view('img1', 'hub', 'g4_bg_huba', [
         {'restore': 'side1', 'of': 'img3'}, {'restore': 'side2', 'of': 'img4'}, {'restore': 'side4', 'of': 'img6'},
         {'restore': 'side9', 'of': 'img14'}, {'restore': 'aa', 'of': 'img14'},
         {'restore': 'side12', 'of': 'img16'},
-    ], extra_art=[{'art': 'g4_tb_frame', 'x': 260, 'y': 44, 'scaleX': 0.34, 'scaleY': 0.34},
-                  {'art': 'g4_tile1', 'x': 267, 'y': 51, 'scaleX': 0.68, 'scaleY': 0.68},
-                  {'art': 'g4_tile13', 'x': 301, 'y': 85, 'scaleX': 0.68, 'scaleY': 0.68},
-                  {'art': 'g4_tile16', 'x': 267, 'y': 85, 'scaleX': 0.68, 'scaleY': 0.68},
-                  {'art': 'g4_tile6', 'x': 301, 'y': 51, 'scaleX': 0.68, 'scaleY': 0.68},
-                  {'art': 'g4_dial_panel', 'x': 264, 'y': 156, 'scaleX': 0.5, 'scaleY': 0.5}]))
+        {'if': allf('hit8'), 'then': [{'stop': 'board', 'at': 2}]},
+    ], extra_art=[{'art': 'g4_dial_panel', 'x': 264, 'y': 156, 'scaleX': 0.5, 'scaleY': 0.5}]))
 # hub B
 views.append(view('img2', 'hub', 'g4_bg_hubb', [
-    c('side55copybase', 'altar_copy', 40, 300, 0.42),
+    c('side5', 'side5_altar', 40, 300, 0.42),
+    c('lock', 'safe_hub', 412, 336, 0.24),
     c('side55', 'side55_plaque', 60, 260, 0.42),
     c('side6', 'side6_pit', 50, 170, 0.4),
     c('side7', 'side7_pit', 220, 170, 0.4),
@@ -249,6 +256,8 @@ views.append(view('img2', 'hub', 'g4_bg_hubb', [
 ], [hs('click6', 'img10'), hs('click7', 'img11'), hs('click8', 'img12'), hs('click9', 'img13'),
     hs('click11', 'img15'), hs('click13', 'img17', 'itmtaken9')],
     restore=[{'restore': 'side12'}, {'restore': 'side55', 'of': 'img10'},
+             {'hide': 'side5/st1'}, {'hide': 'side5/st2'}, {'if': allf('hit9'), 'then': [{'show': 'side5/st1'}]},
+             {'if': allf('hit10'), 'then': [{'show': 'side5/st2'}]}, {'restore': 'side5', 'of': 'img10'}, {'restore': 'lock'},
              {'restore': 'side6', 'of': 'img11'}, {'restore': 'side7', 'of': 'img12'}, {'restore': 'side8', 'of': 'img13'}]))
 # gate
 views.append(view('gate', 'gate', 'g4_bg_gate', [c('gate1', 'gate_exit', 130, 170)]))
@@ -347,35 +356,18 @@ clips = [
      'restore': [{'flag': 'hit20', 'frame': 15}, {'flag': 'hit21', 'frame': 69}]},
     {'view': 'img9', 'name': 'board', 'kind': 'TileBoard', 'tiles': 16,
      'neighbours': {'grid': GRID},
-     'start': list(range(16, 0, -1)), 'target': list(range(1, 17)), 'solved': 'hit8', 'restore': True,
+     'start': TB_START, 'target': TB_TARGET, 'solved': 'hit8', 'restore': True,
      'reward': PU['stone2']},
     {'view': 'img15', 'name': 'lock', 'kind': 'DialLockClip', 'dials': [f'bb{i}' for i in range(1, 7)],
      'targets': [6, 7, 8, 5, 9, 10], 'arming': ['hit18'], 'solved': 'hit19', 'freeze': False, 'notYetSolved': True,
      'restoreDials': False, 'lock': True, 'prize': [PU['magicstick']]},
     {'view': 'gate', 'name': 'gate1', 'kind': 'ExitClip'},
+    {'view': 'img2', 'name': 'lock', 'kind': 'StateMirror', 'rest': 2, 'flag': 'hit19', 'selfJump': False,
+     'item': 'magicstick', 'taken': PU['magicstick']['taken']},
 ]
 
-ICONS = []
-for i, n in enumerate(TAKEN):
-    d = {'name': ICON_OF[n], 'symbol': 'icon_' + n, 'x': 525 + (i % 2) * 36, 'y': 12 + (i // 2) * 66}
-    if n == 'wood':
-        d['examine'] = 'img5'
-    ICONS.append(d)
+ICONS = icon_bar(TAKEN, ICON_OF, 525, 12, 36, 66, examine={'wood': 'img5'})
 
-room = {
-    'hubs': 2,
-    'title': {'art': [{'art': 'g4_title'}], 'play_btn': {'symbol': 'playbtn', 'x': 240, 'y': 400}},
-    'end': {'art': [{'art': 'g4_end'}]},
-    'controls': [
-        {'name': 'closebtn', 'symbol': 'btn_close', 'x': 468, 'y': 8},
-        {'name': 'downbtn', 'symbol': 'btn_down', 'x': 236, 'y': 432},
-        {'name': 'gateicon', 'symbol': 'gate_icon', 'x': 8, 'y': 8},
-    ],
-    'icons': ICONS,
-    'views': views,
-    'dropRules': rules,
-    'clips': clips,
-    'symbols': SYM,
-}
+room = room_record('g4_', room_controls((468, 8), (236, 432), (8, 8)), ICONS, views, rules, clips)
 if __name__ == '__main__':
     write_room(OUT, room)

@@ -353,6 +353,10 @@ def targets():
     # on the cellar's plaque (img22).
     art('g5_note', 240, 170, rect(0, 0, 240, 170, P['paper'], P['ink'], 3, rx=4) + path('M20 130 H220 M20 150 H180', stroke='#b0a080', sw=3) +
         circ(120, 6, 5, P['gold2']) + ''.join(seg_number(34 + i * 64, 30, 44, 70, n, P['ink']) for i, n in enumerate([4, 3, 2])))
+    # The note pinned on the cabin's wall, as the hub shows it: too far off to read; its figures are
+    # read in its close-up, which arms the chest's dials.
+    art('g5_note_far', 240, 170, rect(0, 0, 240, 170, P['paper'], P['ink'], 3, rx=4) + path('M20 130 H220 M20 150 H180', stroke='#b0a080', sw=3) +
+        circ(120, 6, 5, P['gold2']) + ''.join(ell(56 + i * 64, 65, 22, 34, P['ink'], op=0.12) for i in range(3)))
     art('g5_orb_big', 300, 300, circ(150, 140, 130, 'url(#ob)', P['dark'], 4) + ell(100, 80, 40, 20, '#ffffff', op=0.4) +
         rect(90, 266, 120, 30, P['gold2'], P['dark'], 3, rx=6) +
         ''.join(seg_number(52 + i * 42, 110, 28, 50, n, '#e8f4ff') for i, n in enumerate([3, 9, 3, 9, 3])),

@@ -76,6 +76,7 @@ L += ['expect flag hit25 1', 'settle', tap('side12/itm2'), shown('obj14'), tap('
 for d, n in enumerate([3, 9, 3, 9, 3]):
     L += dials(f'bb/bb{d + 1}', n)
 L += ['settle', 'expect flag hit28 1', hidden('obj15'), tap('bb/itm4'), shown('obj16'), tap('closebtn'),
+      '# The cabin\'s chest stands open and empty.', frame('bb', 2), hidden('bb/itm4'),
       '# The plaque\'s code 17 20 18 16 9 on the cellar dials: an iron.', tap('door/doorclick'), tap('click17'), 'expect view img22']
 for d, n in enumerate([17, 20, 18, 16, 9]):
     L += dials(f'cc{d + 1}', n)
@@ -86,10 +87,10 @@ for i in range(4):
 L += ['# Fed to the spider in order green, blue, yellow, red: it leaves, showing 2 3 4 5.',
       tap('click22'), drag('obj19', 'spiderhit'), frame('spiderhit', 2), drag('obj21', 'spiderhit'), drag('obj20', 'spiderhit'),
       drag('obj18', 'spiderhit'), 'settle', frame('spiderhit', 14), 'expect flag hit33 1', tap('closebtn'),
-      tap('click23'), 'expect view img28']
+      '# The cellar\'s chest is still shut.', frame('dd', 1), tap('click23'), 'expect view img28']
 for d, n in enumerate([2, 3, 4, 5]):
     L += dials(f'dd/dd{d + 1}', n)
-L += ['settle', 'expect flag hit34 1', tap('dd/itm10'), shown('obj22'), tap('closebtn'),
+L += ['settle', 'expect flag hit34 1', tap('dd/itm10'), shown('obj22'), tap('closebtn'), frame('dd', 2), hidden('dd/itm10'),
       '# The three irons in the press, then the hammer: the gate key; the hammer is used up.',
       drag('obj16', 'aapuhit'), drag('obj17', 'aapuhit'), drag('obj22', 'aapuhit'), shown('aapuhit/iron3'), drag('obj9', 'aapuhit'),
       'settle', hidden('obj9'), frame('aapuhit', 40), tap('aapuhit/itm11'), shown('obj23'),

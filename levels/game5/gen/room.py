@@ -10,7 +10,8 @@ sys.path.insert(0, os.path.join(HERE, '..', '..', '..', 'tools', 'levelgen'))
 import art as A
 import tiles as T
 from roomkit import (SYM, sym, part, keyed, child, k, span, hot, without_children, item_symbols, controls,
-                     write_room, c, hs, rule, reveal, view_maker)
+                     write_room, c, hs, rule, reveal, view_maker, icon_bar, room_controls, counters,
+                     room_record)
 
 OUT = os.path.dirname(HERE)
 A.backgrounds(); A.controls(); A.items(); A.targets(); A.titles()
@@ -56,7 +57,6 @@ def planter(name, worm):
 
 planter('side1_planter', 'earthwarm')
 planter('side2_planter', 'earthwarm1')
-without_children('side1_planter', 'planter_copy')
 
 # side3: the owl; worm segments 2..5 and 6..9, the finish 10..16 lifts it off the key.
 def owl_parts():
@@ -81,7 +81,6 @@ for i, medal in enumerate(['aani1', 'aani2', 'aani3', 'aani4']):
         part('g5_drawer_body', 0, 0),
         keyed('g5_drawer_front', [k(1, x=0, y=0, scaleY=1), k(2, x=0, y=0, scaleY=1), k(15, x=0, y=70, scaleY=0.15)]),
     ], [child(medal, 'item_' + medal, 34, 10, [15, 15])])
-without_children('side4_box', 'box_copy')
 
 # side8, side9: jars smashed with the hammer, a gem in each (rests 34, 33).
 def jar(name, last, gem, blue):
@@ -100,8 +99,6 @@ def jar(name, last, gem, blue):
 
 jar('side8_jar', 34, 'gstone1', False)
 jar('side9_jar', 33, 'gstone2', True)
-without_children('side8_jar', 'jar_copy')
-without_children('side9_jar', 'jarb_copy')
 
 # side10: the altar; sockets gst1, gst2 show their gem on frame 2; the lid slides off (2..15).
 sym('socket_gst1', 2, [part('g5_socket'), {'art': 'g5_item_gstone1', 'x': 3, 'y': 3, 'from': 2, 'to': 2}])
@@ -150,7 +147,6 @@ for i, (mark, medal) in enumerate(ANN):
     x, y = 12 + 44 + (i % 2) * 88 - 25, 12 + 56 + (i // 2) * 100 - 25
     ann_children.append(child(mark, 'item_' + medal, x, y, [2, 2]))
 sym('side11_cab', 63, cab_parts, ann_children)
-without_children('side11_cab', 'cab_copy')
 
 # door of hub A: opens on 2..20; doorclick on its open frame.
 sym('door_sym', 20, [
@@ -174,7 +170,6 @@ sym('side12_chest', 15, [
     part('g5_chest', 0, 20),
     keyed('g5_chest_lid', [k(1, x=0, y=0), k(2, x=0, y=0), k(15, x=0, y=-26, scaleY=-0.6)]),
 ], [child('itm2', 'item_itm2', 76, 0, [15, 15])])
-without_children('side12_chest', 'chest_copy')
 
 # aapuhit: the forge press; irons iron1..iron3 shown in their slots; the hammer starts it (2..40).
 sym('aapu_press', 40, [
@@ -219,6 +214,19 @@ def lock(name, dials, prize):
 lock('lock_bb', [f'bb{i}' for i in range(1, 6)], 'itm4')
 lock('lock_dd', [f'dd{i}' for i in range(1, 5)], 'itm10')
 
+
+# The hubs' pictures of the two chests: shut (1), open on the prize (2) once solved.
+def lock_hub(name, prize):
+    sym(name, 2, [
+        part('g5_safe', 0, 0),
+        part('g5_safe_inside', 14, 80),
+        keyed('g5_safe_door', [k(1, x=14, y=80, scaleX=1), k(2, x=14, y=80, scaleX=0.08, tween=False)]),
+    ], [child(prize, 'item_' + prize, 124, 126, [2, 2])])
+
+
+lock_hub('lock_bb_hub', 'itm4')
+lock_hub('lock_dd_hub', 'itm10')
+
 # The tile board of img11.
 sym('tb_tile', 3, [{'art': f'g5_tile{v}', 'from': v, 'to': v} for v in (1, 2, 3)])
 tile_children = [child(f'a{n}', 'tb_tile', round(T.POS[n][0] - 13, 1), round(T.POS[n][1] - 13, 1)) for n in range(1, T.N + 1)]
@@ -237,9 +245,8 @@ sym('gate_exit', 60, [
 ], hitArea=[0, 0, 260, 240])
 
 # Things seen on the views, with their hotspots.
-sym('note_small', 1, [part('g5_note', 0, 0, scaleX=0.22, scaleY=0.22)], hitArea=[0, 0, 53, 38])
+sym('note_small', 1, [part('g5_note_far', 0, 0, scaleX=0.22, scaleY=0.22)], hitArea=[0, 0, 53, 38])
 sym('board_small', 1, [part('g5_tb_frame', 0, 0, scaleX=0.2, scaleY=0.2)], hitArea=[0, 0, 80, 80])
-sym('safe_small', 1, [part('g5_safe', 0, 0, scaleX=0.2, scaleY=0.2)], hitArea=[0, 0, 60, 48])
 sym('cc_small', 1, [part('g5_plaque', 0, 0, scaleX=0.2, scaleY=0.2)], hitArea=[0, 0, 72, 14])
 
 # ---------------- views ----------------
@@ -259,12 +266,12 @@ views.append(view('img1', 'hub', 'g5_bg_huba', [
     c('board', 'board_small', 40, 30),
     c('note', 'note_small', 326, 40),
     c('side3', 'owl_copy', 132, 92, 0.42),
-    c('side4', 'box_copy', 22, 206, 0.62), c('side5', 'box_copy', 102, 206, 0.62),
-    c('side6', 'box_copy', 22, 250, 0.62), c('side7', 'box_copy', 102, 250, 0.62),
-    c('side11', 'cab_copy', 290, 150, 0.5),
-    c('safe', 'safe_small', 218, 250),
-    c('side8', 'jar_copy', 206, 318, 0.5), c('side9', 'jarb_copy', 262, 322, 0.5),
-    c('side1', 'planter_copy', 14, 372, 0.6), c('side2', 'planter_copy', 114, 390, 0.6),
+    c('side4', 'side4_box', 22, 206, 0.62), c('side5', 'side5_box', 102, 206, 0.62),
+    c('side6', 'side6_box', 22, 250, 0.62), c('side7', 'side7_box', 102, 250, 0.62),
+    c('side11', 'side11_cab', 290, 150, 0.5),
+    c('bb', 'lock_bb_hub', 218, 250, 0.2),
+    c('side8', 'side8_jar', 206, 318, 0.5), c('side9', 'side9_jar', 262, 322, 0.5),
+    c('side1', 'side1_planter', 14, 372, 0.6), c('side2', 'side2_planter', 114, 390, 0.6),
     c('click1', hot(80, 44), 170, 430),
     c('click2', hot(96, 60), 14, 380),
     c('click3', hot(96, 60), 114, 398),
@@ -285,16 +292,18 @@ views.append(view('img1', 'hub', 'g5_bg_huba', [
     hs('click11', 'img13'), hs('click12', 'img14'), hs('click13', 'img16'), hs('click14', 'img17'), hs('click16', 'img21')],
     restore=[R('door'), R('ghost'), R('side1', 'img4'), R('side2', 'img5'), R('side3'),
              R('side4', 'img7'), R('side5', 'img8'), R('side6', 'img9'), R('side7', 'img10'),
-             R('side8', 'img12'), R('side9', 'img13'), R('side11', 'img16'), R('side111')]))
+             R('side8', 'img12'), R('side9', 'img13'), R('side11', 'img16'), R('side111'), R('bb')] +
+            [{'if': {'flag': f}, 'then': [{'show': f'side11/{m}'}], 'else': [{'hide': f'side11/{m}'}]}
+             for m, f in [('ann1', 'hit19'), ('ann2', 'hit20'), ('ann3', 'hit21'), ('ann4', 'hit22')]]))
 # hub B: the root cellar
 views.append(view('img2', 'hub', 'g5_bg_hubb', [
-    c('side12', 'chest_copy', 170, 150, 0.5),
+    c('side12', 'side12_chest', 170, 150, 0.5),
     c('aa1', 'dial_aa', 186, 182, 0.4), c('aa2', 'dial_aa', 212, 182, 0.4), c('aa3', 'dial_aa', 238, 182, 0.4),
     c('ccplaque', 'cc_small', 160, 60),
     c('cc1', 'dial_cc', 166, 80, 0.36), c('cc2', 'dial_cc', 184, 80, 0.36), c('cc3', 'dial_cc', 202, 80, 0.36),
     c('cc4', 'dial_cc', 220, 80, 0.36), c('cc5', 'dial_cc', 238, 80, 0.36),
     c('spiderhit', 'spider_web', 380, 40, 0.5),
-    c('lockdd', 'safe_small', 330, 190),
+    c('dd', 'lock_dd_hub', 330, 190, 0.2),
     c('itm6', 'icon_itm6', 313, 262), c('itm7', 'icon_itm7', 363, 262), c('itm8', 'icon_itm8', 413, 262), c('itm9', 'icon_itm9', 463, 262),
     c('click15', hot(104, 74), 168, 150),
     c('click17', hot(104, 50), 158, 56),
@@ -307,7 +316,7 @@ views.append(view('img2', 'hub', 'g5_bg_hubb', [
 ], [hs('click15', 'img18'), hs('click17', 'img22'), hs('click18', 'img23', 'itmtaken17'), hs('click19', 'img24', 'itmtaken18'),
     hs('click20', 'img25', 'itmtaken19'), hs('click21', 'img26', 'itmtaken20'), hs('click22', 'img27'), hs('click23', 'img28')],
     restore=[R('knifehit'), {'if': {'flag': 'itmtaken14'}, 'then': [{'hide': 'knifehit/le1'}]}, R('aapuhit'),
-             R('aa', 'img18'), R('cc', 'img22'), R('spiderhit', 'img27')] +
+             R('aa', 'img18'), R('cc', 'img22'), R('spiderhit', 'img27'), R('dd')] +
             [{'if': {'flag': f'itmtaken{17 + i}'}, 'then': [{'hide': f'itm{6 + i}'}]} for i in range(4)]))
 # the gate
 views.append(view('gate', 'gate', 'g5_bg_gate', [c('gate1', 'gate_exit', 130, 180)]))
@@ -484,30 +493,15 @@ clips = [
      'arming': [], 'solved': 'hit29', 'freeze': True,
      'effect': [{'show': 'itm5'}, {'set': 'hit29'}], 'restore': True},
     {'view': 'gate', 'name': 'gate1', 'kind': 'ExitClip'},
+    {'view': 'img1', 'name': 'bb', 'kind': 'StateMirror', 'rest': 2, 'flag': 'hit28', 'selfJump': False, 'item': 'itm4',
+     'taken': PU['itm4']['taken']},
+    {'view': 'img2', 'name': 'dd', 'kind': 'StateMirror', 'rest': 2, 'flag': 'hit34', 'selfJump': False, 'item': 'itm10',
+     'taken': PU['itm10']['taken']},
 ]
 
-ICONS = []
-for i, n in enumerate(NAMES):
-    d = {'name': ICON_OF[n], 'symbol': 'icon_' + n, 'x': 525 + (i % 2) * 38, 'y': 4 + (i // 2) * 40}
-    if n == 'itm3':
-        d['examine'] = 'img20'
-    ICONS.append(d)
+ICONS = icon_bar(NAMES, ICON_OF, 525, 4, 38, 40, examine={'itm3': 'img20'})
 
-room = {
-    'hubs': 2,
-    'title': {'art': [{'art': 'g5_title'}], 'play_btn': {'symbol': 'playbtn', 'x': 240, 'y': 400}},
-    'end': {'art': [{'art': 'g5_end'}]},
-    'controls': [
-        {'name': 'closebtn', 'symbol': 'btn_close', 'x': 468, 'y': 8},
-        {'name': 'downbtn', 'symbol': 'btn_down', 'x': 236, 'y': 436},
-        {'name': 'gateicon', 'symbol': 'gate_icon', 'x': 8, 'y': 8},
-    ],
-    'icons': ICONS,
-    'counters': [{'name': 'countNum', 'text': {'name': 'txt', 'symbol': 'counter_txt', 'x': 562, 'y': 447}}],
-    'views': views,
-    'dropRules': rules,
-    'clips': clips,
-    'symbols': SYM,
-}
+room = room_record('g5_', room_controls((468, 8), (236, 436), (8, 8)), ICONS, views, rules, clips,
+                   counters=counters((562, 447)))
 if __name__ == '__main__':
     write_room(OUT, room)

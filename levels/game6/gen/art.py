@@ -332,6 +332,14 @@ def targets():
         t += rect(x, 50, 80, 96, P['cream'], P['gold2'], 4, rx=10) + rect(x + 8, 58, 64, 80, '#1c1810', rx=6)
         t += f'<g transform="translate({x + 12},{68})">' + seg_number(0, 0, 56, 60, n, P['fire2'], 7) + '</g>'
     art('g6_tablet', 300, 200, t)
+    # The same tablet seen across the courtyard: the figures are too far off to make out, so the
+    # code is read only in its close-up, which arms the chest's dials.
+    t = rect(0, 0, 300, 200, P['stone3'], P['stone2'], 5, rx=12) + rect(20, 20, 260, 160, 'none', P['stone2'], 3, rx=8)
+    for i in range(2):
+        x = 50 + i * 120
+        t += rect(x, 50, 80, 96, P['cream'], P['gold2'], 4, rx=10) + rect(x + 8, 58, 64, 80, '#1c1810', rx=6)
+        t += ell(x + 40, 98, 24, 30, P['fire2'], op=0.18)
+    art('g6_tablet_far', 300, 200, t)
 
     # side19 (img24): the cracked rock; the chisel, then the hammer, split it on the head.
     art('g6_rock_l', 130, 160, path('M130 0 L10 10 Q-10 90 20 160 L130 160 L110 110 L125 60 Z', fill=P['stone2'], stroke=P['dark'], sw=3))

@@ -35,32 +35,37 @@ INTO_CAVE = tap('cave/caveclick') + view('img2')
 
 def first_half():
     """From the axe to the open cave: steps 1 to 15 of the solution."""
-    L = ['# The axe; it splits the log on the wooden chest\'s code.', *tap('click1'), *view('img3'), *tap('axee'), *see('obj1'),
+    L = ['# The hub shows the iron ball on its shelf and the three chests shut.', *see('iron1'), *frame('lockaa', 1),
+         *frame('lockbb', 1), *frame('lockcc', 1),
+         '# The axe; it splits the log on the wooden chest\'s code.', *tap('click1'), *view('img3'), *tap('axee'), *see('obj1'),
          *CLOSE, *gone('click1'), *tap('click2'), *drag('obj1', 'side1'), *S, *frame('side1', 3), *CLOSE,
          '# The wooden chest on 2 4 5: the hammer head.', *tap('click3'), *view('img5'), *dials('lockaa/aa', [2, 4, 5]),
          *S, *tap('lockaa/hamour'), *see('obj2'), *CLOSE,
+         '# The hub\'s chest is open and empty now.', *frame('lockaa', 2), *gone('lockaa/hamour'),
          '# The two jars: the knife and the first shell.', *tap('click4'), *tap('side3'), *S, *tap('side3/knife'), *CLOSE,
          *tap('click7'), *tap('side6'), *S, *tap('side6/sangu1'), *see('txt'), *text('txt', 1), *CLOSE,
          '# The knife cuts a bamboo stick; the stick goes into the examined hammer head.', *tap('click5'),
          *drag('obj3', 'side4'), *S, *tap('side4/stick'), *CLOSE, *tap('obj2'), *view('img8'), *drag('obj4', 'side5'), *S,
          *tap('side5/hamm'), *see('obj5'), *gone('obj2'), *CLOSE, *view('img1'),
          '# Three more shells: under the flat stone, in the stump, in the clam.', *tap('click8'), *tap('side7'),
-         *tap('side7/sangu2'), *CLOSE, *tap('click9'), *tap('side8'), *S, *tap('side8/sangu3'), *CLOSE, *tap('click10'),
-         *tap('side9'), *S, *tap('side9/sangu4'), *text('txt', 4), *CLOSE,
+         *tap('side7/sangu2'), *CLOSE, *frame('side7', 2), *gone('side7/sangu2'), *tap('click9'), *tap('side8'), *S,
+         *tap('side8/sangu3'), *CLOSE, *tap('click10'), *tap('side9'), *S, *tap('side9/sangu4'), *text('txt', 4), *CLOSE,
          '# The four shells in the shrine open its door on the flower.', *tap('click11')]
     for i, icon in enumerate(['obj9', 'obj7', 'obj10', 'obj8']):
         L += drag(icon, 'side10') + (text('txt', 3 - i) if i < 3 else gone('txt'))
-    L += [*S, *frame('side10', 15), *tap('side10/pootha'), *CLOSE,
+    L += [*S, *frame('side10', 15), *tap('side10/pootha'), *CLOSE, *frame('side10', 15), *frame('side10/sa4', 2),
+          *gone('side10/pootha'),
           '# The flower in the vase shows the stone box\'s code, 4 2 6 7: the second iron ball.', *tap('click12'),
           *drag('obj11', 'side11'), *S, *flag('hit17'), *CLOSE, *tap('click6'), *dials('lockbb/bb', [4, 2, 6, 7]), *S,
-          *tap('lockbb/ironball2'), *see('obj12'), *CLOSE,
+          *tap('lockbb/ironball2'), *see('obj12'), *CLOSE, *frame('lockbb', 2),
           '# The first iron ball lies on its shelf.', *tap('click16'), *view('img19'), *tap('iron1'), *see('obj6'), *CLOSE,
+          '# Taken, it is gone from the hub\'s shelf too.', *gone('iron1'),
           '# One ball in each pillar, each hammered home: the iron chest\'s code 2 3 5 6 lights up.', *tap('click14'),
           *drag('obj6', 'side13'), *frame('side13', 2), *drag('obj5', 'side13'), *S, *frame('side13', 23), *CLOSE,
           *tap('click15'), *drag('obj12', 'side14'), *drag('obj5', 'side14'), *S, *frame('side14', 23), *see('obj5'), *CLOSE,
           *frame('side13', 23), *frame('side14', 23),
           '# The iron chest: the steel bar, which opens the cave.', *tap('click13'), *dials('lockcc/cc', [2, 3, 5, 6]), *S,
-          *tap('lockcc/steal'), *CLOSE, *drag('obj13', 'cave'), *S, *frame('cave', 17), *INTO_CAVE]
+          *tap('lockcc/steal'), *CLOSE, *frame('lockcc', 2), *gone('lockcc/steal'), *drag('obj13', 'cave'), *S, *frame('cave', 17), *INTO_CAVE]
     return L
 
 
@@ -76,11 +81,14 @@ L += ['# The tablet of the courtyard gives the cave\'s dials: 10 and 8.', *tap('
       *drag('obj5', 'side20'), *gone('obj5'), *S, *tap('side20/firre'), *CLOSE,
       '# The head on the statue shows the gold.', *INTO_CAVE, *tap('click17'), *gone('gold'), *drag('obj17', 'side16'),
       *see('gold'), *tap('gold'), *see('obj14'), *CLOSE,
+      '# The hub\'s statue wears its head too.', *frame('side16', 2),
       '# The four marbles.', *tap('downbtn'), *tap('click23'), *tap('mball1'), *text('txt1', 1), *CLOSE, *INTO_CAVE,
       *tap('click24'), *tap('side21'), *S, *tap('side21/mball2'), *CLOSE, *tap('click26'), *tap('mball3'), *CLOSE,
       *tap('click27'), *tap('mball4'), *CLOSE, *text('txt1', 4), *gone('eyy'), *see('click27'),
       '# The marble board: the cup.', *tap('click28'), *drag('obj22', 'side22'), *drag('obj19', 'side22'),
       *drag('obj21', 'side22'), *drag('obj20', 'side22'), *gone('txt1'), *S, *tap('side22/cupp'), *CLOSE,
+      '# The hub\'s board shows the four marbles and the open drawer.', *frame('side22', 15), *frame('side22/bl1', 2),
+      *gone('side22/cupp'),
       '# Water, fire, the cup and the gold in the cauldron: the golden pot.', *tap('click30'), *drag('obj16', 'side23'), *S,
       *drag('obj18', 'side23'), *S, *drag('obj23', 'side23'), *frame('side23', 15), *drag('obj14', 'side23'), *S,
       *tap('side23/pott1'), *CLOSE, *frame('side23', 29),

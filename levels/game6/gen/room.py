@@ -9,7 +9,7 @@ sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, '..', '..', '..', 'tools', 'levelgen'))
 import art as A
 from roomkit import (SYM, sym, part, child, k, hot, without_children, item_symbols, controls, write_room, c,
-                     hs, rule, allf)
+                     hs, rule, allf, icon_bar, room_controls, counters, room_record)
 
 OUT = os.path.dirname(HERE)
 A.backgrounds(); A.controls(); ITEMS = A.items(); A.targets()
@@ -105,6 +105,19 @@ dial_lock('bb', ['bb1', 'bb2', 'bb3', 'bb4'], 'ironball2')
 dial_lock('cc', ['cc1', 'cc2', 'cc3', 'cc4'], 'steal')
 
 
+# The hub's picture of a dial-lock chest: shut (1), open on its prize (2); the prize goes when taken.
+def lock_copy(name, prize):
+    return sym(f'dlock_{name}_copy', 2, [
+        part(f'g6_lock_{name}'),
+        keyed(f'g6_lockdoor_{name}', [k(1, x=40, y=110), k(2, x=40, y=110, scaleX=0.08, tween=False)]),
+    ], [child(prize, 'item_' + prize, 115, 150, [2, 2], 1.5)])
+
+
+lock_copy('aa', 'hamour')
+lock_copy('bb', 'ironball2')
+lock_copy('cc', 'steal')
+
+
 # side3 and side6: the clay jars (same frames; one holds the knife, the other sangu1).
 def jar(name, item):
     return sym(name, 15, [
@@ -115,7 +128,6 @@ def jar(name, item):
 
 jar('side3_jar', 'knife')
 jar('side6_jar', 'sangu1')
-without_children('side3_jar', 'jar_copy')
 
 # side4 (img7): bamboo; the knife cuts a stalk, which falls as the stick.
 sym('side4_bamboo', 22, [
@@ -123,7 +135,6 @@ sym('side4_bamboo', 22, [
     keyed('g6_bamboo_cut', [k(1, x=104, y=60), k(8, x=104, y=60), k(14, x=120, y=90, rotation=25), k(21, x=230, y=200, rotation=80, alpha=0.2)], last=21),
     keyed('g6_knife_big', [k(2, x=260, y=120, alpha=0), k(4, x=80, y=110, alpha=1), k(7, x=130, y=100), k(9, x=300, y=80, alpha=0)], 2, 9),
 ], [child('stick', 'item_stick', 150, 190, [22, 22], 1.4)])
-without_children('side4_bamboo', 'bamboo_copy')
 
 # side5 (img8): the workbench; the stick goes into the hammer head.
 sym('side5_bench', 6, [
@@ -137,20 +148,22 @@ sym('side7_stone', 2, [
     part('g6_hollow', 20, 40),
     keyed('g6_flatstone', [k(1, x=0, y=20), k(2, x=190, y=60, tween=False)]),
 ], [child('sangu2', 'item_sangu2', 74, 34, [2, 2], 1.3)])
+sym('flatstone_copy', 2, [
+    part('g6_hollow', 20, 40),
+    keyed('g6_flatstone', [k(1, x=0, y=20), k(2, x=90, y=-40, tween=False)]),
+], [child('sangu2', 'item_sangu2', 74, 34, [2, 2], 1.3)])
 
 # side8 (img12): the hollow stump; its moss lid lifts off.
 sym('side8_stump', 12, [
     part('g6_stump', 0, 30),
     keyed('g6_moss', [k(1, x=0, y=30), k(2, x=0, y=30), k(6, x=20, y=-40, rotation=-8), k(12, x=170, y=120, rotation=10)]),
 ], [child('sangu3', 'item_sangu3', 65, 4, [12, 12], 1.3)])
-without_children('side8_stump', 'stump_copy')
 
 # side9 (img13): the giant clam opens.
 sym('side9_clam', 10, [
     part('g6_clam_low', 0, 110),
     keyed('g6_clam_top', [k(1, x=0, y=40), k(2, x=0, y=40), k(10, x=0, y=-50, scaleY=0.9)]),
 ], [child('sangu4', 'item_sangu4', 85, 90, [10, 10], 1.3)])
-without_children('side9_clam', 'clam_copy')
 
 # side10 (img14): the shell shrine; four shells in its niches raise its door on pootha.
 sym('shellmark', 2, [only('g6_item_sangu1', 0, 0, 2, 2, scaleX=1.3, scaleY=1.3)])
@@ -199,7 +212,6 @@ def chest(name, item):
 
 chest('side17_chest', 'woodsteal')
 chest('side18_chest', 'jugee')
-without_children('side17_chest', 'chest_copy')
 
 # side19 (img24): the cracked rock; chisel (2-4), then hammer (5-19), split it on the head.
 sym('side19_rock', 19, [
@@ -210,7 +222,6 @@ sym('side19_rock', 19, [
                             k(13, x=200, y=-120, alpha=0)], 5, 13),
     keyed('g6_dust', [k(12, x=30, y=20, alpha=0), k(14, x=30, y=0, alpha=1), k(18, x=30, y=-30, alpha=0)], 12, 18),
 ], [child('headd', 'item_headd', 96, 110, [19, 19], 1.6)])
-without_children('side19_rock', 'rock_copy')
 
 # side20 (img25): the flint brazier; the hammer strikes sparks and lights the torch.
 sym('side20_brazier', 26, [
@@ -221,14 +232,12 @@ sym('side20_brazier', 26, [
                             k(14, x=260, y=-40, alpha=0)], 2, 14),
     keyed('g6_sparks', [k(4, x=60, y=60, alpha=1), k(7, x=60, y=40, alpha=0.2), k(10, x=60, y=60, alpha=1), k(16, x=60, y=20, alpha=0)], 4, 16),
 ], [child('firre', 'item_firre', 150, 20, [26, 26], 1.5)])
-without_children('side20_brazier', 'brazier_copy')
 
 # side21 (img27): the urn; its lid pops off on mball2.
 sym('side21_urn', 10, [
     part('g6_urn', 0, 30),
     keyed('g6_urn_lid', [k(1, x=30, y=16), k(2, x=30, y=16), k(5, x=40, y=-50, rotation=-20), k(10, x=150, y=170, rotation=40)]),
 ], [child('mball2', 'item_mball2', 50, 0, [10, 10], 1.3)])
-without_children('side21_urn', 'urn_copy')
 
 # side22 (img31): the marble board; four marbles in its holes open the drawer on the cup.
 for i in range(1, 5):
@@ -253,7 +262,6 @@ sym('side23_cauldron', 29, [
     keyed('g6_cup_big', [k(15, x=75, y=70), k(22, x=75, y=70), k(28, x=75, y=80, alpha=0)], 15, 28),
     keyed('g6_coin_big', [k(16, x=220, y=-60), k(20, x=85, y=80), k(22, x=85, y=90, alpha=0)], 16, 22),
 ], [child('pott1', 'item_pott1', 78, 50, [29, 29], 1.5)])
-without_children('side23_cauldron', 'cauldron_copy')
 
 # side24 (img34): the balance: pott1 weighs its left pan down (2-22), pott levels it and the
 # drawer in the base opens on the key (23-40).
@@ -266,21 +274,18 @@ sym('side24_scale', 40, [
     keyed('g6_pot_big', [k(23, x=210, y=-40, alpha=0), k(28, x=210, y=45, alpha=1), k(34, x=210, y=113)], 23),
     keyed('g6_scale_drawer', [k(1, x=90, y=306), k(34, x=90, y=306), k(40, x=80, y=330, scaleX=1.15, scaleY=1.15)]),
 ], [child('key', 'item_key', 125, 322, [40, 40], 1.2)])
-without_children('side24_scale', 'scale_copy')
 
 # side25 (img35): the treasure box; the key opens it on the green gem.
 sym('side25_box', 6, [
     part('g6_tbox', 0, 60),
     keyed('g6_tbox_lid', [k(1, x=-5, y=20), k(2, x=-5, y=20), k(6, x=-5, y=20, scaleY=-0.8)]),
 ], [child('gree', 'item_gree', 88, 24, [6, 6], 1.3)])
-without_children('side25_box', 'box_copy')
 
 # greehit (img28): the idol; with the gem in its brow its jaw drops on the sword.
 sym('greehit_idol', 23, [
     part('g6_idol'),
     keyed('g6_idol_jaw', [k(1, x=70, y=200), k(4, x=70, y=200), k(23, x=70, y=296, scaleY=0.12)]),
 ], [child('sward', 'item_sward', 112, 222, [23, 23], 1.5)])
-without_children('greehit_idol', 'idol_copy')
 sym('gem_glow', 1, [part('g6_gem_glow')])
 sym('eyy_glint', 1, [part('g6_eyy')])
 
@@ -315,6 +320,11 @@ def flag(f, is_=1):
     return {'flag': f, 'is': is_}
 
 
+def marks(target, names, flags):
+    """A hub copy's slot marks, shown filled by their flags as the target shows them."""
+    return [{'if': flag(f), 'then': [{'stop': f'{target}/{m}', 'at': 2}]} for m, f in zip(names, flags)]
+
+
 def rs(name, of=None):
     d = {'restore': name}
     if of:
@@ -335,49 +345,52 @@ hot_art('h_axe', [part('g6_stump_small', 0, 20), part('g6_item_axee', 16, 0, sca
 hot_art('h_mball1', [part('g6_marble_mball1', 0, 0, scaleX=0.6, scaleY=0.6)], [-8, -8, 42, 42])
 hot_art('h_pott', [part('g6_item_pott', 0, 0, scaleX=1.4, scaleY=1.4)], [0, 0, 48, 48])
 hot_art('h_mball3', [part('g6_marble_mball3', 0, 0, scaleX=0.6, scaleY=0.6)], [-8, -8, 42, 42])
-hot_art('h_lockaa', [part('g6_lock_aa', 0, 0, scaleX=0.2, scaleY=0.2), part('g6_lockdoor_aa', 8, 22, scaleX=0.2, scaleY=0.2)], [0, 0, 60, 56])
-hot_art('h_lockbb', [part('g6_lock_bb', 0, 0, scaleX=0.2, scaleY=0.2), part('g6_lockdoor_bb', 8, 22, scaleX=0.2, scaleY=0.2)], [0, 0, 60, 56])
-hot_art('h_lockcc', [part('g6_lock_cc', 0, 0, scaleX=0.2, scaleY=0.2), part('g6_lockdoor_cc', 8, 22, scaleX=0.2, scaleY=0.2)], [0, 0, 60, 56])
-hot_art('h_iron', [part('g6_shelf_stone', 0, 30, scaleX=0.6, scaleY=0.8), part('g6_item_iron1', 12, 6, scaleX=0.8, scaleY=0.8)], [0, 0, 54, 44])
-hot_art('h_flatstone', [part('g6_flatstone', 0, 0, scaleX=0.32, scaleY=0.32)], [0, -6, 64, 36])
-hot_art('h_shrine', [part('g6_shrine', 0, 8, scaleX=0.2, scaleY=0.2), part('g6_shrine_door', 22, 32, scaleX=0.2, scaleY=0.2)], [0, 0, 64, 70])
-hot_art('h_tablet', [part('g6_tablet', 0, 0, scaleX=0.2, scaleY=0.2)], [0, 0, 60, 40])
-hot_art('h_statue', [part('g6_statue', 0, 0, scaleX=0.3, scaleY=0.3)], [0, 0, 60, 96])
-hot_art('h_board', [part('g6_mboard', 0, 0, scaleX=0.22, scaleY=0.22)], [0, 0, 70, 53])
+# What a close-up changes is drawn by the hub's copy of that target instead (locks, stone,
+# shrine, statue, marble board, the iron ball), so the hub follows the room's state; these
+# hotspots draw only what never changes.
+hot_art('h_shelf', [part('g6_shelf_stone', 0, 30, scaleX=0.6, scaleY=0.8)], [0, 0, 54, 44])
+hot_art('h_tablet', [part('g6_tablet_far', 0, 0, scaleX=0.2, scaleY=0.2)], [0, 0, 60, 40])
+sym('iron1_copy', parts=[part('g6_item_iron1', scaleX=0.8, scaleY=0.8)])
 
 views = []
 # hub img1: the temple courtyard.
 views.append(view('img1', 'hub', 'g6_bg_hub1', [
-    c('side3', 'jar_copy', 26, 100, 0.3),
-    c('side6', 'jar_copy', 116, 100, 0.3),
+    c('side3', 'side3_jar', 26, 100, 0.3),
+    c('side6', 'side6_jar', 116, 100, 0.3),
     c('side11', 'vase_copy', 330, 98, 0.25),
-    c('side9', 'clam_copy', 412, 108, 0.25),
-    c('side8', 'stump_copy', 15, 178, 0.36),
+    c('side9', 'side9_clam', 412, 108, 0.25),
+    c('side8', 'side8_stump', 15, 178, 0.36),
     c('side1', 'side1_log', 92, 168, 0.3),
-    c('side24', 'scale_copy', 330, 162, 0.2),
-    c('greehit', 'idol_copy', 410, 172, 0.2),
+    c('side24', 'side24_scale', 330, 162, 0.2),
+    c('greehit', 'greehit_idol', 410, 172, 0.2),
     c('greedam', 'gem_glow', 428, 178, 0.2),
-    c('side4', 'bamboo_copy', 0, 252, 0.4),
+    c('side4', 'side4_bamboo', 0, 252, 0.4),
     c('side13', 'side13_pillar', 172, 262, 0.3),
     c('side14', 'side14_pillar', 232, 262, 0.3),
-    c('side20', 'brazier_copy', 292, 262, 0.3),
+    c('side20', 'side20_brazier', 292, 262, 0.3),
     c('cave', 'cave_door', 170, 50),
+    c('lockaa', 'dlock_aa_copy', 6, 380, 0.2),
+    c('lockbb', 'dlock_bb_copy', 74, 396, 0.2),
+    c('lockcc', 'dlock_cc_copy', 142, 412, 0.2),
+    c('side7', 'flatstone_copy', 276, 404, 0.32),
+    c('side10', 'side10_shrine', 368, 276, 0.2),
+    c('iron1', 'iron1_copy', 224, 426),
     c('click1', 'h_axe', 92, 280),
     c('click2', hot(70, 62), 92, 168),
-    c('click3', 'h_lockaa', 6, 380),
+    c('click3', hot(60, 56), 6, 380),
     c('click4', hot(56, 66), 22, 100),
     c('click5', hot(80, 104), 0, 252),
-    c('click6', 'h_lockbb', 74, 396),
+    c('click6', hot(60, 56), 74, 396),
     c('click7', hot(56, 66), 112, 100),
-    c('click8', 'h_flatstone', 276, 410),
+    c('click8', hot(64, 36), 276, 404),
     c('click9', hot(66, 66), 13, 176),
     c('click10', hot(60, 52), 410, 106),
-    c('click11', 'h_shrine', 368, 268),
+    c('click11', hot(64, 70), 368, 268),
     c('click12', hot(50, 70), 328, 94),
-    c('click13', 'h_lockcc', 142, 412),
+    c('click13', hot(60, 56), 142, 412),
     c('click14', hot(50, 96), 172, 262),
     c('click15', hot(50, 96), 232, 262),
-    c('click16', 'h_iron', 212, 420),
+    c('click16', 'h_shelf', 212, 420),
     c('click18', 'h_tablet', 358, 420),
     c('click22', hot(66, 80), 292, 270),
     c('click23', 'h_mball1', 446, 330),
@@ -396,25 +409,30 @@ views.append(view('img1', 'hub', 'g6_bg_hub1', [
         rs('side9', 'img13'), rs('side11', 'img15'), rs('side13', 'img17'), rs('side14', 'img18'), rs('side20', 'img25'),
         rs('greehit', 'img28'), {'if': flag('hit44'), 'then': [{'show': 'greedam'}]},
         rs('side24', 'img34'),
+        rs('lockaa'), rs('lockbb'), rs('lockcc'), rs('side7', 'img11'),
+        *marks('side10', ['sa1', 'sa2', 'sa3', 'sa4'], ['hit12', 'hit13', 'hit14', 'hit15']), rs('side10', 'img14'),
+        {'if': flag('itmtaken5'), 'then': [{'hide': 'iron1'}]},
     ]))
 # hub img2: the cave.
 views.append(view('img2', 'hub', 'g6_bg_hub2', [
     c('eyy', 'eyy_glint', 410, 48),
-    c('side17', 'chest_copy', 40, 78, 0.3),
-    c('side18', 'chest_copy', 368, 88, 0.3),
-    c('side21', 'urn_copy', 222, 140, 0.3),
-    c('side19', 'rock_copy', 150, 260, 0.35),
-    c('side23', 'cauldron_copy', 380, 330, 0.35),
-    c('side25', 'box_copy', 20, 380, 0.3),
+    c('side17', 'side17_chest', 40, 78, 0.3),
+    c('side18', 'side18_chest', 368, 88, 0.3),
+    c('side21', 'side21_urn', 222, 140, 0.3),
+    c('side19', 'side19_rock', 150, 260, 0.35),
+    c('side23', 'side23_cauldron', 380, 330, 0.35),
+    c('side25', 'side25_box', 20, 380, 0.3),
     c('gold', 'item_gold', 86, 300, 0.8),
-    c('click17', 'h_statue', 20, 200),
+    c('side16', 'side16_statue', 20, 182, 0.3),
+    c('side22', 'side22_board', 290, 290, 0.22),
+    c('click17', hot(60, 96), 20, 200),
     c('click19', hot(70, 56), 38, 76),
     c('click20', hot(70, 56), 366, 86),
     c('click21', hot(96, 74), 148, 262),
     c('click24', hot(50, 66), 220, 140),
     c('click26', 'h_mball3', 320, 440),
     c('click27', hot(64, 44), 408, 46),
-    c('click28', 'h_board', 290, 290),
+    c('click28', hot(70, 53), 290, 290),
     c('click30', hot(84, 96), 378, 334),
     c('click32', hot(70, 58), 18, 384),
 ], [hs('click17', 'img20'), hs('click19', 'img22'), hs('click20', 'img23'), hs('click21', 'img24'), hs('click24', 'img27'),
@@ -426,6 +444,7 @@ views.append(view('img2', 'hub', 'g6_bg_hub2', [
         {'if': {'all': [flag('itmtaken13', 0), flag('hit32')]}, 'then': [{'show': 'gold'}]},
         rs('side17', 'img22'), rs('side18', 'img23'), rs('side19', 'img24'), rs('side21', 'img27'), rs('side23', 'img33'),
         rs('side25', 'img35'),
+        rs('side16', 'img20'), *marks('side22', ['bl1', 'bl2', 'bl3', 'bl4'], ['hit33', 'hit34', 'hit35', 'hit36']), rs('side22', 'img31'),
     ]))
 # gate
 views.append(view('gate', 'gate', 'g6_bg_gate', [c('gate1', 'gate_exit', 95, 160)]))
@@ -600,33 +619,14 @@ clips = [
     staged('img34', 'side24', [1, 22, 40], [('hit42', 22), ('hit45', 40)], [(2, 21), (23, 40)], 'key'),
     reveal('img35', 'side25', 6, 'hit43', 'gree', lock=False),
     {'view': 'gate', 'name': 'gate1', 'kind': 'ExitClip'},
+    *[{'view': 'img1', 'name': f'lock{n}', 'kind': 'StateMirror', 'rest': 2, 'flag': solved, 'selfJump': False,
+       'item': prize, 'taken': TAKEN_OF[prize]}
+      for n, solved, prize in [('aa', 'hit3', 'hamour'), ('bb', 'hit18', 'ironball2'), ('cc', 'hit23', 'steal')]],
 ]
 
-ICONS = []
-for i, n in enumerate(ORDER):
-    d = {'name': ICON_OF[n], 'symbol': 'icon_' + n, 'x': A.BAR_X + 4 + (i % 3) * 36, 'y': 6 + (i // 3) * 44}
-    if n == 'hamour':
-        d['examine'] = 'img8'
-    ICONS.append(d)
+ICONS = icon_bar(ORDER, ICON_OF, A.BAR_X + 4, 6, 36, 44, columns=3, examine={'hamour': 'img8'})
 
-room = {
-    'hubs': 2,
-    'title': {'art': [{'art': 'g6_title'}], 'play_btn': {'symbol': 'playbtn', 'x': 240, 'y': 410}},
-    'end': {'art': [{'art': 'g6_end'}]},
-    'controls': [
-        {'name': 'closebtn', 'symbol': 'btn_close', 'x': 440, 'y': 6},
-        {'name': 'downbtn', 'symbol': 'btn_down', 'x': 221, 'y': 436},
-        {'name': 'gateicon', 'symbol': 'gate_icon', 'x': 6, 'y': 6},
-    ],
-    'icons': ICONS,
-    'counters': [
-        {'name': 'countNum', 'text': {'name': 'txt', 'symbol': 'counter_txt', 'x': A.BAR_X + 24, 'y': 448}},
-        {'name': 'countNum1', 'text': {'name': 'txt1', 'symbol': 'counter_txt', 'x': A.BAR_X + 76, 'y': 448}},
-    ],
-    'views': views,
-    'dropRules': rules,
-    'clips': clips,
-    'symbols': SYM,
-}
+room = room_record('g6_', room_controls((440, 6), (221, 436), (6, 6)), ICONS, views, rules, clips, play_y=410,
+                   counters=counters((A.BAR_X + 24, 448), (A.BAR_X + 76, 448)))
 if __name__ == '__main__':
     write_room(OUT, room)

@@ -59,14 +59,17 @@ def backgrounds():
     body += rect(0, 322, W, 10, P['plank']) + floorboards(332, 152)
     body += banner(160, 0, P['red']) + banner(320, 0, P['blue'])
     body += ell(250, 450, 110, 22, P['red2'], P['dark'], 2, op=0.85) + ell(250, 450, 86, 14, 'none', P['gold'], 2)
-    # the clue note (img16), the star plaque (img11), the strongbox (img34), the tile frame (img25)
+    # the clue note (img16); the star plaque, the strongbox and the tile board are copies of their
+    # close-ups' targets, drawn over this wall
     body += rect(108, 108, 40, 50, P['paper'], P['ink'], 1.5) + circ(128, 112, 3, P['red']) + path('M114 126 h28 M114 136 h28 M114 146 h20', stroke=P['ink'], sw=1.5)
-    body += rect(104, 176, 58, 42, P['stone3'], P['stone2'], 3, rx=4) + star_path(120, 197, 8, '#4a453e') + star_path(146, 197, 8, '#4a453e')
-    body += rect(250, 392, 70, 46, P['iron'], P['dark'], 2, rx=4) + rect(250, 392, 70, 12, P['iron2'], P['dark'], 2, rx=4) + rect(276, 412, 18, 14, P['gold'], P['gold2'], 1.5, rx=2)
-    body += rect(400, 54, 70, 30, P['wood2'], P['dark'], 2, rx=3)
-    for i in range(10):
-        body += rect(404 + i * 6.2, 60, 5.4, 18, P['white'] if i < 5 else P['black'])
     art('g7_bg_huba', W, H, body, defs)
+    # hub A's tile board: its stones as the close-up deals them (white first), or solved (black first)
+    for name, first in (('g7_tb_hub_start', P['white']), ('g7_tb_hub_solved', P['black'])):
+        second = P['black'] if first == P['white'] else P['white']
+        tb = rect(1, 1, 70, 30, P['wood2'], P['dark'], 2, rx=3)
+        for i in range(10):
+            tb += rect(5 + i * 6.2, 7, 5.4, 18, first if i < 5 else second)
+        art(name, 72, 32, tb)
 
     # Hub B: the knight's chamber, red plaster above wainscot.
     defs = lgrad('rw', 0, 0, 0, 250, [(0, '#7c2a22'), (1, '#5a1d18')]) + fl_defs(330, 154)
@@ -78,13 +81,7 @@ def backgrounds():
         body += rect(x + 8, 262, 64, 56, 'none', P['plank'], 3, rx=3)
     body += rect(0, 322, W, 10, P['plank']) + floorboards(332, 152)
     body += ell(240, 455, 120, 20, P['blue'], P['dark'], 2, op=0.8)
-    # the three lock boxes (img19, img22, img36), the small box (img31), the gg lock (img30)
-    for (x, y, c) in [(20, 70, P['iron']), (120, 70, '#6e5a3a'), (410, 70, '#4f5a44')]:
-        body += rect(x, y, 56, 46, c, P['dark'], 2, rx=4) + rect(x + 8, y + 14, 40, 14, '#15130f', rx=3)
-        for i in range(4):
-            body += circ(x + 14 + i * 9.5, y + 21, 3, P['gold'])
-    body += rect(250, 170, 60, 40, P['gold2'], P['dark'], 2, rx=4) + circ(262, 190, 7, P['gold']) + circ(280, 190, 7, P['gold']) + circ(298, 190, 7, P['gold'])
-    body += rect(330, 290, 44, 30, P['wood3'], P['dark'], 2, rx=3) + rect(348, 300, 8, 8, P['gold'])
+    # (the four lock boxes, the small box and the glass case are copies of their close-ups' targets)
     art('g7_bg_hubb', W, H, body, defs)
 
     # The gate: the castle's outer wall with its portcullis arch.
@@ -393,8 +390,6 @@ def targets():
     glass = rect(0, 0, 232, 132, '#9fc2d2') + rect(0, 0, 232, 132, 'none', '#6f94a6', 3) + path('M20 120 L80 20 M120 120 L200 14', stroke='#e6f4fa', sw=5)
     glass += ''.join(ell(40 + i * 50, 40 + (i % 2) * 50, 22, 10, '#b8d8e4') for i in range(4))
     art('g7_glass', 232, 132, glass)
-    art('g7_case_shut', 260, 160, rect(0, 0, 260, 160, P['wood3'], P['dark'], 4, rx=6) + rect(14, 14, 232, 132, '#9fc2d2')
-        + path('M34 134 L94 34 M134 134 L214 28', stroke='#e6f4fa', sw=5))
     art('g7_glass_bits', 240, 40, ''.join(poly([(x, 30), (x + 10, 10), (x + 24, 26)], '#bfe0ee', '#8ab4c8', 1) for x in range(0, 220, 28)))
 
     # side28 (img37): the weapon case; the key turns, its doors open on the sword.

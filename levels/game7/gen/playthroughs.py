@@ -48,6 +48,7 @@ FIRST = (['# The axe, the hatchet and the cloth.', tap('click3'), 'expect view i
          '# The hatchet splits the crate: 2 3 4 5 opens the strongbox on the gold star.', tap('click5'), drag('obj2', 'side1'),
          'settle', 'expect flag hit3 1', tap('closebtn'), tap('click6'), 'expect view img34'] + dials('lockaa/aa', [2, 3, 4, 5])
          + ['expect flag hit4 1', 'settle'] + take('lockaa/star1', 'obj3') + [tap('closebtn'),
+         '# The hub\'s strongbox stands open and empty.', frame('lockaa', 2), hid('lockaa/star1'),
          '# The cloth wipes the painting: 2 4 5 opens the cabinet on the silver star.', tap('click8'), drag('obj4', 'side2'), 'settle',
          tap('closebtn'), tap('click9')] + dials('bb', [2, 4, 5]) + ['expect flag hit6 1', 'settle'] + take('side3/star2', 'obj5')
          + [tap('closebtn'), '# Both stars in the plaque: the bone.', tap('click10'), drag('obj3', 'side4'), frame('side4/st1', 2),
@@ -81,11 +82,13 @@ L += take('side19/coin2', 'obj20') + take('side19/coin3', 'obj21') + ['expect te
       '# The three big coins turned: 6 7 4 opens the gilt casket on two figures.', tap('obj18'), 'expect view img29', tap('side20'),
       tap('side21'), tap('side22'), 'settle'] + HUB_B + [tap('click25')] + dials('lockgg/gg', [6, 7, 4])
 L += ['settle', hid('obj18'), hid('obj20'), hid('obj21'), hid('txt')] + take('lockgg/aani1', 'obj22') + take('lockgg/aani2', 'obj23')
-L += ['expect text Gamemc/txt1 "2"', tap('closebtn'), '# The small box: the bird; the pedestal: the snail.', tap('click26'), tap('side24')]
+L += ['expect text Gamemc/txt1 "2"', tap('closebtn'), frame('lockgg', 2), hid('lockgg/aani1'), hid('lockgg/aani2'),
+      '# The small box: the bird; the pedestal: the snail.', tap('click26'), tap('side24')]
 L += take('side24/aani3', 'obj24') + [tap('closebtn'), tap('click28'), drag('obj25', 'side25'), 'settle'] + take('side25/aani5', 'obj26')
 L += ['expect text Gamemc/txt1 "4"', tap('closebtn'), '# Four figures on the shelf, then the hammer: 4 3 2 4 opens the green box on the key.',
       tap('click29'), drag('obj22', 'side26'), 'expect text Gamemc/txt1 "3"', drag('obj23', 'side26'), drag('obj24', 'side26'),
       drag('obj26', 'side26'), hid('txt1'), drag('obj17', 'side26'), 'settle', frame('side26', 33), hid('obj17'), tap('closebtn'),
+      '# The hub\'s glass case is broken too, its figures on the shelf.', frame('side26', 33), vis('side26/ann4'),
       tap('click30')] + dials('lockhh/hh', [4, 3, 2, 4]) + ['settle'] + take('lockhh/key22', 'obj27')
 L += ['# The key opens the weapon case: the sword.'] + HUB_A + [tap('click31'), drag('obj27', 'side28'), 'settle'] + take('side28/swardd', 'obj28')
 L += ['# The sword in the gate\'s slot ends the level and pays 25 coins.', tap('closebtn'), tap('gateicon'), 'expect view gate',

@@ -10,7 +10,7 @@ sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, '..', '..', '..', 'tools', 'levelgen'))
 import art as A
 from roomkit import (SYM, sym, part, keyed, child, k, span, hot, item_symbols, controls, write_room, c, hs,
-                     rule, allf, reveal)
+                     rule, allf, reveal, icon_bar, room_controls, counters, room_record)
 
 OUT = os.path.dirname(HERE)
 A.backgrounds(); A.controls(); ITEMS = A.items(); A.targets()
@@ -293,6 +293,32 @@ lock('lock_ff', 'ff', [('ff1', 'seq_m')] + [(f'ff{i}', 'dial_wood') for i in ran
 lock('lock_gg', 'gg', [('gg1', 'seq_o')] + [(f'gg{i}', 'dial_iron') for i in range(2, 4)], ['aani1', 'aani2'])
 lock('lock_hh', 'hh', [('hh1', 'seq_p')] + [(f'hh{i}', 'dial_brass') for i in range(2, 5)], ['key22'])
 
+
+# The hubs' pictures of the dial-lock boxes: shut (1), open on the prizes (2) once solved.
+def lock_hub(key, prizes):
+    kids = [child(p, 'item_' + p, 120 + i * 80 - (len(prizes) - 1) * 40, 170, [2, 2], scaleX=1.6, scaleY=1.6)
+            for i, p in enumerate(prizes)]
+    return sym(f'lock_{key}_hub', 2, [
+        part(f'g7_lock_{key}'),
+        keyed(f'g7_lockdoor_{key}', [k(1, x=40, y=130, scaleX=1), k(2, x=40, y=130, scaleX=0.08, tween=False)]),
+    ], kids)
+
+
+LOCK_PRIZES = {'aa': ['star1'], 'dd': ['ironn'], 'ff': ['hamourr'], 'gg': ['aani1', 'aani2'], 'hh': ['key22']}
+LOCK_SOLVED = {'aa': 'hit4', 'dd': 'hit20', 'ff': 'hit26', 'gg': 'hit32', 'hh': 'hit40'}
+for key_, prizes_ in LOCK_PRIZES.items():
+    lock_hub(key_, prizes_)
+
+
+def follow_lock(key):
+    """The hub's copy of a lock box follows it: open once solved, each prize gone once taken."""
+    name = f'lock{key}'
+    return ([{'if': {'flag': LOCK_SOLVED[key]}, 'then': [{'stop': name, 'at': 2}]}]
+            + [{'if': {'flag': PU(p)['taken']}, 'then': [{'hide': f'{name}/{p}'}]} for p in LOCK_PRIZES[key]])
+
+
+sym('tb_hub', 2, [{'art': 'g7_tb_hub_start', 'from': 1, 'to': 1}, {'art': 'g7_tb_hub_solved', 'from': 2, 'to': 2}])
+
 # The tile board: ten stones in a line, white (1) and black (2).
 sym('tb_tile', 2, [{'art': 'g7_tile1', 'from': 1, 'to': 1}, {'art': 'g7_tile2', 'from': 2, 'to': 2}])
 sym('tb_mc', 1, [], [child(f'a{i + 1}', 'tb_tile', i * 41, 0) for i in range(10)]
@@ -342,6 +368,9 @@ views.append(view('img1', 'hub', 'g7_bg_huba', [
     c('side8', 'side8_sym', 398, 336, 0.3),
     c('side19', 'side19_sym', 196, 346, 0.24),
     c('side28', 'side28_sym', 424, 190, 0.25),
+    c('side4', 'side4_sym', 104, 178, 0.223),
+    c('lockaa', 'lock_aa_hub', 250, 390, 0.194),
+    c('board', 'tb_hub', 399, 53),
     c('click1', hot(112, 104), 6, 220),
     c('click3', item_spot('axee', 1.6), 14, 64),
     c('click4', item_spot('axee1', 1.4), 58, 108),
@@ -365,7 +394,10 @@ views.append(view('img1', 'hub', 'g7_bg_huba', [
     hs('click21', 'img25'), hs('click24', 'img28'), hs('click31', 'img37')],
     restore=[R('door'), R('firehit', 'img3'), R('side1', 'img7'), R('side2', 'img9'), R('side3', 'img10'), R('bb', 'img10'),
              R('side5', 'img12'), R('side6', 'img13'), R('side7', 'img14'), R('side8', 'img14'), R('side19', 'img28'),
-             R('side28', 'img37')]))
+             R('side28', 'img37'), R('side4', 'img11'),
+             {'if': {'flag': 'hit7'}, 'then': [{'stop': 'side4/st1', 'at': 2}]},
+             {'if': {'flag': 'hit8'}, 'then': [{'stop': 'side4/st2', 'at': 2}]},
+             *follow_lock('aa'), {'if': {'flag': 'hit23'}, 'then': [{'stop': 'board', 'at': 2}]}]))
 # hub B: the knight's chamber
 views.append(view('img2', 'hub', 'g7_bg_hubb', [
     c('side10', 'side10_sym', 20, 372, 0.34),
@@ -375,6 +407,12 @@ views.append(view('img2', 'hub', 'g7_bg_hubb', [
     *dial_row('ee', 8, 'dial_wood', 318, 144, 11.4, 0.22),
     c('side18', 'side18_sym', 420, 200, 0.26),
     c('side25', 'side25_sym', 300, 368, 0.3),
+    c('lockdd', 'lock_dd_hub', 20, 70, 0.156),
+    c('lockff', 'lock_ff_hub', 120, 70, 0.156),
+    c('lockhh', 'lock_hh_hub', 410, 70, 0.156),
+    c('lockgg', 'lock_gg_hub', 250, 166, 0.167),
+    c('side24', 'side24_sym', 330, 280, 0.244),
+    c('side26', 'side26_sym', 360, 336, 0.3),
     c('click15', hot(100, 76), 16, 350),
     c('click16', hot(56, 70), 130, 346),
     c('click17', hot(60, 50), 18, 68),
@@ -394,9 +432,10 @@ views.append(view('img2', 'hub', 'g7_bg_hubb', [
     hs('click26', 'img31'), hs('click27', 'img32', 'itmtaken24'), hs('click28', 'img33'), hs('click29', 'img35'),
     hs('click30', 'img36')],
     restore=[R('side10', 'img17'), R('side11'), R('side13', 'img20'), R('side14', 'img21'), R('ee', 'img21'),
-             R('side18', 'img26'), R('side25', 'img33')],
-    extra_art=[{'art': 'g7_shelf', 'x': 380, 'y': 404, 'scaleX': 0.24, 'scaleY': 0.24},
-               {'art': 'g7_case_shut', 'x': 390, 'y': 376, 'scaleX': 0.3, 'scaleY': 0.3}]))
+             R('side18', 'img26'), R('side25', 'img33'), R('side24', 'img31'), R('side26', 'img35'),
+             *[{'if': {'flag': f}, 'then': [{'show': f'side26/{m}'}], 'else': [{'hide': f'side26/{m}'}]}
+               for m, f in [('ann1', 'hit35'), ('ann2', 'hit36'), ('ann3', 'hit37'), ('ann4', 'hit38')]],
+             *follow_lock('dd'), *follow_lock('ff'), *follow_lock('gg'), *follow_lock('hh')]))
 views.append(view('gate', 'gate', 'g7_bg_gate', [c('gate1', 'gate_exit', 100, 175)]))
 # close-ups, img3 .. img37
 CU = []
@@ -599,30 +638,10 @@ clips = [
     {'view': 'gate', 'name': 'gate1', 'kind': 'ExitClip'},
 ]
 
-ICONS = []
-for i, n in enumerate(ORDER):
-    d = {'name': ICON_OF[n], 'symbol': 'icon_' + n, 'x': 484 + (i % 3) * 38, 'y': 8 + (i // 3) * 47}
-    ex = {'hkey1': 'img15', 'paper1': 'img23', 'paper2': 'img24', 'coin1': 'img29', 'coin2': 'img29', 'coin3': 'img29'}
-    if n in ex:
-        d['examine'] = ex[n]
-    ICONS.append(d)
+EXAMINE = {'hkey1': 'img15', 'paper1': 'img23', 'paper2': 'img24', 'coin1': 'img29', 'coin2': 'img29', 'coin3': 'img29'}
+ICONS = icon_bar(ORDER, ICON_OF, 484, 8, 38, 47, columns=3, examine=EXAMINE)
 
-room = {
-    'hubs': 2,
-    'title': {'art': [{'art': 'g7_title'}], 'play_btn': {'symbol': 'playbtn', 'x': 240, 'y': 400}},
-    'end': {'art': [{'art': 'g7_end'}]},
-    'controls': [
-        {'name': 'closebtn', 'symbol': 'btn_close', 'x': 428, 'y': 8},
-        {'name': 'downbtn', 'symbol': 'btn_down', 'x': 216, 'y': 434},
-        {'name': 'gateicon', 'symbol': 'gate_icon', 'x': 8, 'y': 8},
-    ],
-    'icons': ICONS,
-    'counters': [{'name': 'countNum', 'text': {'name': 'txt', 'symbol': 'counter_txt', 'x': 522, 'y': 432}},
-                 {'name': 'countNum1', 'text': {'name': 'txt1', 'symbol': 'counter_txt', 'x': 560, 'y': 432}}],
-    'views': views,
-    'dropRules': rules,
-    'clips': clips,
-    'symbols': SYM,
-}
+room = room_record('g7_', room_controls((428, 8), (216, 434), (8, 8)), ICONS, views, rules, clips,
+                   counters=counters((522, 432), (560, 432)))
 if __name__ == '__main__':
     write_room(OUT, room)

@@ -53,8 +53,6 @@ def views(pu):
     item_spot('spot_worm', 'worm', 36, 36, 1.0)
     item_spot('spot_kombu3', 'kombu3', 36, 36, 0.9)
     item_spot('spot_knifee', 'knifee', 36, 36, 1.1)
-    sym('spot_basket', 1, [part('g8_basket', 0, 8, scaleX=0.45, scaleY=0.45), part('g8_basket_lid', -2, 4, scaleX=0.45, scaleY=0.45)],
-        hitArea=[-4, 0, 72, 56])
     V.append(view('img1', 'hub', 'g8_bg_hub1', [
         c('side8', 'side8_cupboard', 58, 36, 0.55),
         c('side5', 'side5_well', 40, 150, 0.6),
@@ -67,7 +65,8 @@ def views(pu):
         c('side9', 'side9_chest', 372, 372, 0.5),
         c('side16', 'cushion', 250, 322, 0.42),
         c('side17', 'cushion', 320, 322, 0.42),
-        c('click1', 'spot_basket', 194, 226),
+        c('side1', 'side1_basket', 194, 225, 0.45),
+        c('click1', hot(72, 56), 190, 226),
         c('click3', hot(104, 60), 130, 382),
         c('click4', 'spot_woodpicker', 384, 168),
         c('click7', 'spot_rope', 116, 100),
@@ -86,7 +85,7 @@ def views(pu):
         hs('click10', 'img13'), hs('click11', 'img14', 9), hs('clic1', 'img35', 10), hs('click14', 'img17'),
         hs('click16', 'img21'), hs('click20', 'img25'), hs('click21', 'img26', 22), hs('click22', 'img27', 23),
         hs('click27', 'img32'), hs('click28', 'img33')],
-        restore=[{'restore': 'ffdoor'}, {'restore': 'side2', 'of': 'img6'}, {'restore': 'side5'},
+        restore=[{'restore': 'ffdoor'}, {'restore': 'side1', 'of': 'img4'}, {'restore': 'side2', 'of': 'img6'}, {'restore': 'side5'},
                  {'restore': 'side7', 'of': 'img13'}, {'restore': 'side8', 'of': 'img17'}, {'restore': 'side9', 'of': 'img21'},
                  {'restore': 'side16', 'of': 'img32'}, {'restore': 'side17', 'of': 'img33'}, {'restore': 'coinhit'},
                  {'restore': 'kdoor', 'of': 'img25'}, {'restore': 'cc', 'of': 'img25'}],
@@ -110,11 +109,18 @@ def views(pu):
                 [iff(f'hit{35 + i}', [{'show': f'side14/ko{i}'}, {'stop': f'side14/ko{i}', 'at': 2}]) for i in range(1, 6)] +
                 [{'restore': 'side15', 'of': 'img31'}]))
     # ---------------- img3: the barn ----------------
-    sym('spot_board', 1, [part('g8_board9', 0, 0, scaleX=0.22, scaleY=0.22)] +
+    # The memory board as the barn shows it: the cards face down as every entry deals them, and
+    # once it is solved the coin on it (2) until the coin is taken.
+    sym('spot_board', 2, [part('g8_board9', 0, 0, scaleX=0.22, scaleY=0.22)] +
         [part('g8_card_back', 8 + i * 16, 10 + j * 18, scaleX=0.28, scaleY=0.28) for i in range(4) for j in range(3)],
-        hitArea=[0, 0, 75, 66])
-    sym('spot_lock', 1, [part('g8_lock34', 0, 0, scaleX=0.26, scaleY=0.26)], hitArea=[0, 0, 78, 60])
-    sym('spot_clue', 1, [part('g8_clue_paper', 0, 0, scaleX=0.22, scaleY=0.22)], hitArea=[0, 0, 66, 36])
+        [child('coinn', 'item_coinn', 32, 54, [2, 2], s=0.22)], hitArea=[0, 0, 75, 66])
+    # The four-dial lock: shut (1), open on its grasshopper (2); the grasshopper goes when taken.
+    sym('lock34_hub', 2, [part('g8_lock34'), {'art': 'g8_lock34_door', 'x': 14, 'y': 86, 'from': 1, 'to': 1},
+                          {'art': 'g8_lock34_door', 'x': 14, 'y': 206, 'scaleY': 0.08, 'from': 2, 'to': 2}],
+        [child('grasoper2', 'item_grass', 124, 130, [2, 2], s=1.4)])
+    # The clue pinned across the barn: too far off to read its figures; they are read in its
+    # close-up, which arms the cupboard's dials.
+    sym('spot_clue', 1, [part('g8_clue_paper_far', 0, 0, scaleX=0.22, scaleY=0.22)], hitArea=[0, 0, 66, 36])
     V.append(view('img3', 'hub', 'g8_bg_hub3', [
         *moved(AA, 40, 110, 60, 30, 0.26),
         c('side3', 'side3_crank', 180, 30, 0.42),
@@ -130,7 +136,8 @@ def views(pu):
         c('click2', hot(110, 70), 56, 28),
         c('click5', hot(80, 74), 178, 28),
         c('click6', 'spot_board', 290, 40),
-        c('click29', 'spot_lock', 376, 42),
+        c('lock', 'lock34_hub', 376, 42, 0.26),
+        c('click29', hot(78, 60), 376, 42),
         c('click9', hot(66, 80), 58, 148),
         c('click17', hot(90, 70), 134, 188),
         c('click23', hot(66, 76), 234, 164),
@@ -147,7 +154,10 @@ def views(pu):
                  {'restore': 'side3', 'of': 'img8'}, {'restore': 'aa', 'of': 'img5'}, {'restore': 'side6', 'of': 'img12'},
                  {'restore': 'side10', 'of': 'img22'}, {'restore': 'side12', 'of': 'img28'}] +
                 [iff(f'hit{12 + i}', [{'show': f'wa{i}'}]) for i in range(1, 7)] +
-                [{'restore': f've{i}', 'of': 'img19'} for i in range(1, 7)] + [{'restore': 'catdoor', 'of': 'img19'}],
+                [{'restore': f've{i}', 'of': 'img19'} for i in range(1, 7)] + [{'restore': 'catdoor', 'of': 'img19'}] +
+                [{'restore': 'lock'},
+                 {'if': {'all': [{'flag': 'hit45'}, {'flag': pu('obj29')['taken'], 'is': 0}]},
+                  'then': [{'stop': 'click6', 'at': 2}]}],
         extra_art=[{'art': 'g8_aapanel', 'x': 60, 'y': 30, 'scaleX': 0.26, 'scaleY': 0.26}]))
     # ---------------- gate ----------------
     V.append(view('gate', 'gate', 'g8_bg_gate', [c('gate1', 'gate_exit', 80, 130)]))
@@ -213,4 +223,6 @@ def views(pu):
 def new_kind_clips(pu):
     """Instances of the crank and the memory board (kinds of their own)."""
     return [{'view': 'img8', 'name': 'side3', 'kind': 'Crank', 'guard': 'hit6', 'flag': 'hit7'},
-            {'view': 'img9', 'name': 'board', 'kind': 'MemoryBoard', 'pairs': 6, 'solved': 'hit45', 'reward': pu('obj29')}]
+            {'view': 'img9', 'name': 'board', 'kind': 'MemoryBoard', 'pairs': 6, 'solved': 'hit45', 'reward': pu('obj29')},
+            {'view': 'img3', 'name': 'lock', 'kind': 'StateMirror', 'rest': 2, 'flag': 'hit8', 'selfJump': False,
+             'item': 'grasoper2', 'taken': pu('obj5')['taken']}]

@@ -51,8 +51,10 @@ class Walk:
 
 
 def solution(w):
-    w.note('The basket opens with a tap: grasshopper 1.')
+    w.note('The basket opens with a tap: grasshopper 1; the hub\'s basket shows it open and empty.')
+    w.expect('frame', 'side1', 1)
     w.open(1, 'click1', 'img4'); w.tap('side1'); w.L.append('settle'); w.tap('side1/grasoper2'); w.expect('visible', 'obj1')
+    w.go_hub(1); w.expect('frame', 'side1', 3); w.expect('hidden', 'side1/grasoper2')
     w.note('The 24 dials: each column of three on its number of dots (1 to 8): grasshopper 2.')
     w.open(3, 'click2', 'img5')
     for kk in range(1, 25):
@@ -69,6 +71,7 @@ def solution(w):
     for d, n in enumerate([3, 6, 5, 4], 1):
         w.tap(f'lock/bb{d}', n - 1)
     w.L += ['expect flag hit8 1', 'settle']; w.tap('lock/grasoper2'); w.expect('visible', 'obj5')
+    w.go_hub(3); w.expect('frame', 'lock', 2); w.expect('hidden', 'lock/grasoper2')
     w.note('Rope, well, plank, cupboard, stick, crate: grasshopper 4.')
     w.open(1, 'click7', 'img10'); w.tap('ropee')
     w.open(1, 'click8', 'img11'); w.drag('obj6', 'side5'); w.L.append('settle'); w.tap('side5/woodd')
@@ -115,7 +118,10 @@ def solution(w):
     w.open(3, 'click6', 'img9')
     for kk in range(1, 7):
         w.tap(f'board/mc/N{kk}'); w.L.append('settle'); w.tap(f'board/mc/N{kk + 6}'); w.L.append('settle')
-    w.L.append('expect flag hit45 1'); w.tap('board/coinn'); w.expect('visible', 'obj29')
+    w.L.append('expect flag hit45 1')
+    w.note('The barn shows the coin on the solved board until it is taken.')
+    w.go_hub(3); w.expect('frame', 'click6', 2); w.open(3, 'click6', 'img9')
+    w.tap('board/coinn'); w.expect('visible', 'obj29')
     w.note('The cats on the cushions and the coin on its plate: the green cabinet opens on the sword.')
     w.open(1, 'click27', 'img32'); w.drag('obj28', 'side16')
     w.open(1, 'click28', 'img33'); w.drag('obj18', 'side17')

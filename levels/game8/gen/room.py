@@ -8,7 +8,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 import art as A
 import targets as T
-from symbols import SYM, sym, part, keyed, child, k, hot, item_symbols, controls, write_room
+from symbols import (SYM, sym, part, keyed, child, k, hot, item_symbols, controls, write_room, room_controls, counters,
+                     room_record)
 import layout as L
 
 OUT = os.path.dirname(HERE)
@@ -165,24 +166,7 @@ for i in range(1, 31):
 sym('counter_txt', text={'size': 18, 'color': '#f1e4c4', 'align': 'center', 'w': 28, 'h': 24, 'value': '0'})
 controls('g8_', ('btn_close', 'btn_down', 'btn_left', 'btn_right', 'gate_icon', 'playbtn'))
 
-room = {
-    'hubs': 3,
-    'title': {'art': [{'art': 'g8_title'}], 'play_btn': {'symbol': 'playbtn', 'x': 240, 'y': 400}},
-    'end': {'art': [{'art': 'g8_end'}]},
-    'controls': [
-        {'name': 'closebtn', 'symbol': 'btn_close', 'x': 436, 'y': 6},
-        {'name': 'downbtn', 'symbol': 'btn_down', 'x': 216, 'y': 438},
-        {'name': 'gateicon', 'symbol': 'gate_icon', 'x': 6, 'y': 6},
-        {'name': 'leftbtn', 'symbol': 'btn_left', 'x': 4, 'y': 214},
-        {'name': 'rightbtn', 'symbol': 'btn_right', 'x': 436, 'y': 214},
-    ],
-    'icons': icons,
-    'counters': [{'name': 'countNum', 'text': {'name': 'txt', 'symbol': 'counter_txt', 'x': 512, 'y': 452}},
-                 {'name': 'countNum1', 'text': {'name': 'txt1', 'symbol': 'counter_txt', 'x': 566, 'y': 452}}],
-    'views': views,
-    'dropRules': rules,
-    'clips': clips,
-    'symbols': SYM,
-}
+room = room_record('g8_', room_controls((436, 6), (216, 438), (6, 6), left=(4, 214), right=(436, 214)), icons, views,
+                   rules, clips, hubs=3, counters=counters((512, 452), (566, 452)))
 if __name__ == '__main__':
     write_room(OUT, room, 'views', len(views), 'rules', len(rules), 'clips', len(clips))

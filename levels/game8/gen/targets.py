@@ -130,6 +130,9 @@ def box_furniture():
     # the clue: a paper with five numbers
     art('g8_clue_paper', 300, 160, rect(0, 0, 300, 160, P['paper'], P['ink'], 3, rx=4) + path('M0 8 L8 0 M292 160 L300 152', stroke=P['ink'], sw=2) +
         ''.join(seg_number(26 + i * 52, 40, 34, 70, v, P['ink'], 6) for i, v in enumerate([3, 2, 3, 3, 3])))
+    # the same paper seen from across the barn: only a faint smudge where the figures are
+    art('g8_clue_paper_far', 300, 160, rect(0, 0, 300, 160, P['paper'], P['ink'], 3, rx=4) + path('M0 8 L8 0 M292 160 L300 152', stroke=P['ink'], sw=2) +
+        ''.join(ell(43 + i * 52, 75, 18, 30, P['ink'], op=0.12) for i in range(5)))
     # the gate: two leaves with thorny brambles over them, the road behind
     art('g8_road', 300, 230, rect(0, 0, 300, 230, '#8cc0dc') + rect(0, 120, 300, 110, P['leaf']) + poly([(130, 120), (170, 120), (240, 230), (60, 230)], P['straw']) +
         circ(230, 50, 24, P['gold']))

@@ -122,8 +122,9 @@ O += flips([(1, 11), (2, 12), (3, 14)])
 O += [frame('board/mc/N1', 11), frame('board/mc/N12', 11), hid('board/egg1')]
 O += flips(BOARD)
 O += ['expect flag hit16 1', vis('board/egg1'),
-      '# Entered again: egg1 still offered, the cards turn but show no face.', tap('closebtn'), tap('click8'), vis('board/egg1'),
-      tap('board/mc/N4'), 'settle', frame('board/mc/N4', 11), tap('board/egg1'), vis('obj10'), tap('closebtn'),
+      '# The storeroom\'s picture of the board shows the egg too.', tap('closebtn'), frame('board', 2),
+      '# Entered again: egg1 still offered, the cards turn but show no face.', tap('click8'), vis('board/egg1'),
+      tap('board/mc/N4'), 'settle', frame('board/mc/N4', 11), tap('board/egg1'), vis('obj10'), tap('closebtn'), frame('board', 1),
       '# The nest: the button does nothing with one egg.', tap('click13'), drag('obj10', 'egghit'), vis('eg1'), hid('eg2'),
       tap('eggbtn'), 'expect flag hit23 0', frame('eg1', 1), tap('closebtn'), vis('eg1'), hid('eg2'),
       '# The cabinet\'s dials before the painting: they turn, nothing opens.', tap('downbtn'), tap('click10')]

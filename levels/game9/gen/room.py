@@ -8,8 +8,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, '..', '..', '..', 'tools', 'levelgen'))
 import art as A
-from roomkit import (SYM, sym, part, keyed, child, k, span, hot, without_children, item_symbols, controls,
-                     write_room, c, hs, rule, allf, reveal, view_maker)
+from roomkit import (SYM, sym, part, keyed, child, k, span, hot, item_symbols, controls,
+                     write_room, c, hs, rule, allf, reveal, view_maker, icon_bar, room_controls, room_record)
 
 OUT = os.path.dirname(HERE)
 A.backgrounds(); A.controls(); ITEMS = A.items(); A.dials(); A.targets()
@@ -50,9 +50,6 @@ def chest(name, art, item, item_sym):
 chest('side1_chest', 'chest_a', 'axee', 'item_axee')
 chest('side9_chest', 'chest_c', 'jugee', 'item_jugee')
 chest('side12_chest', 'chest_d', 'keyy', 'item_keyy')
-without_children('side1_chest', 'side1_copy')
-without_children('side9_chest', 'side9_copy')
-without_children('side12_chest', 'side12_copy')
 
 # side2: the frozen bucket; the axe cracks the ice (14 frames), the fish lies on it.
 sym('side2_bucket', 14, [
@@ -72,14 +69,12 @@ sym('side3_basket', 2, [
     {'art': 'g9_cloth', 'x': -5, 'y': 14, 'from': 1, 'to': 1},
 ], [child('wood1', 'item_wood1', 20, 0, [2, 2]), child('wood2', 'item_wood2', 75, -6, [2, 2]),
     child('wood3', 'item_wood3', 130, 0, [2, 2])])
-without_children('side3_basket', 'side3_copy')
 
 # side4: the cupboard, its door opening on the pot (15 frames).
 sym('side4_cupboard', 15, [
     part('g9_cupboard', 0, 0),
     keyed('g9_cup_door', [k(1, x=12, y=14, scaleX=1), k(2, x=12, y=14, scaleX=1), k(15, x=12, y=14, scaleX=-0.15)]),
 ], [child('pott', 'item_pott', 52, 54, [15, 15])])
-without_children('side4_cupboard', 'side4_copy')
 
 # side5: the hearth, a cooking station. 1 the three log slots; 2..7 the fire catches; 8 burns;
 # 9 the pot on the fire; 10..27 the fish cooks; 28 the skewered fish on its plate.
@@ -95,7 +90,6 @@ sym('side5_hearth', 28, [
 ], [child('ka1', 'log_mark', 70, 252), child('ka2', 'log_mark', 120, 240), child('ka3', 'log_mark', 170, 252),
     child('fishske', 'item_fishske', 112, 46, [28, 28], scaleX=2.2, scaleY=2.2)])
 sym('log_mark', 1, [part('g9_log_mark')])
-without_children('side5_hearth', 'side5_copy', keep=('ka1', 'ka2', 'ka3'))
 
 # side6: the door into the storeroom (20 frames); its close-up on img10.
 sym('door_sym', 20, [
@@ -109,7 +103,6 @@ sym('side7_cabinet', 15, [
     part('g9_cabinet', 0, 0),
     keyed('g9_cab_door', [k(1, x=10, y=10, scaleX=1), k(2, x=10, y=10, scaleX=1), k(15, x=10, y=10, scaleX=-0.12)]),
 ], [child('egg2', 'item_egg2', 52, 40, [15, 15])])
-without_children('side7_cabinet', 'side7_copy')
 
 # side8: the jar of water; sand poured in (2..20) lifts the egg to the rim (31 frames).
 sym('side8_jar', 31, [
@@ -121,7 +114,6 @@ sym('side8_jar', 31, [
                           k(24, x=160, y=-320, rotation=60, alpha=0)], **span(2, 24)),
     part('g9_jar', 0, 0),
 ], [child('egg3', 'item_egg3', 52, -30, [31, 31])])
-without_children('side8_jar', 'side8_copy')
 
 # side10: the flower pot; the jug's water (2..12) washes the soil off the vase (21 frames).
 sym('side10_pot', 21, [
@@ -131,7 +123,6 @@ sym('side10_pot', 21, [
                          k(15, x=220, y=-220, rotation=0, alpha=0)], **span(2, 15)),
     keyed('g9_water_stream', [k(4, x=70, y=-170, alpha=0), k(6, alpha=1), k(12, alpha=1), k(13, alpha=0)], **span(4, 13)),
 ], [child('vandu', 'item_vandu', 60, -50, [21, 21])])
-without_children('side10_pot', 'side10_copy')
 
 # side11: the niche; the vase placed (2..6) lights the numbers 8, 9, 10, 7 (33 frames).
 sym('side11_niche', 33, [
@@ -149,7 +140,6 @@ sym('side13_chest', 5, [
                           k(5, x=-3, y=36, scaleY=-1.0, tint=[0.65, 0.6, 0.6])]),
 ], [child('swardd', 'sword_lying', 30, 20, [5, 5])])
 sym('sword_lying', 1, [part('g9_sword_big')])
-without_children('side13_chest', 'side13_copy')
 
 # fishshake: the frozen fish, shaken until its ice falls off (11 frames).
 sym('fishshake_fish', 11, [
@@ -197,6 +187,9 @@ for pos, n in enumerate(PLACE):
     cards.append(child(f'N{n}', 'card', 36 + col * 70, 40 + r * 78))
 sym('mb_mc', 1, [], cards)
 sym('memboard', 1, [part('g9_mboard')], [child('mc', 'mb_mc', 50, 30), child('egg1', 'item_egg1', 192, 350)])
+# Hub B's picture of the memory board (its cards drawn on the wall): solved, the egg lies on it (2)
+# until it is taken, as in the close-up.
+sym('memboard_hub', 2, [], [child('egg1', 'item_egg1', 0, 0, [2, 2], s=0.3)])
 
 # gate1: the exit clip, 60 frames: the sword cuts the chain, the doors open on the lake.
 sym('gate_exit', 60, [
@@ -229,19 +222,19 @@ def eggs_shown():
 views = []
 # hub A: the kitchen
 views.append(view('img1', 'hub', 'g9_bg_huba', [
-    c('side1', 'side1_copy', 108, 60, 0.42),
+    c('side1', 'side1_chest', 108, 60, 0.42),
     *dial_row('aa', 4, 'dial_b', 110, 40, 18, 0.4),
-    c('side7', 'side7_copy', 216, 30, 0.42),
+    c('side7', 'side7_cabinet', 216, 30, 0.42),
     *dial_row('bb', 6, 'dial_b', 210, 10, 14, 0.32),
-    c('side9', 'side9_copy', 338, 46, 0.38),
+    c('side9', 'side9_chest', 338, 46, 0.38),
     *dial_row('cc', 3, 'dial_b', 346, 24, 18, 0.4),
     c('side11', 'side11_niche', 28, 124, 0.4),
-    c('side10', 'side10_copy', 24, 262, 0.3),
-    c('side5', 'side5_copy', 168, 172, 0.44),
-    c('side4', 'side4_copy', 306, 212, 0.44),
+    c('side10', 'side10_pot', 24, 262, 0.3),
+    c('side5', 'side5_hearth', 168, 172, 0.44),
+    c('side4', 'side4_cupboard', 306, 212, 0.44),
     c('side2', 'side2_bucket', 60, 362, 0.48),
-    c('side3', 'side3_copy', 170, 396, 0.45),
-    c('side8', 'side8_copy', 420, 364, 0.3),
+    c('side3', 'side3_basket', 170, 396, 0.45),
+    c('side8', 'side8_jar', 420, 364, 0.3),
     c('click1', hot(56, 50), 26, 30),
     c('click2', hot(84, 72), 104, 38),
     c('click3', hot(96, 62), 166, 392),
@@ -274,9 +267,10 @@ views.append(view('img2', 'hub', 'g9_bg_hubb', [
     c('eg1', 'eg1_mark', 212, 226, 0.4, visible=False),
     c('eg2', 'eg2_mark', 234, 222, 0.4, visible=False),
     c('eg3', 'eg3_mark', 256, 226, 0.4, visible=False),
-    c('side12', 'side12_copy', 340, 202, 0.56),
+    c('side12', 'side12_chest', 340, 202, 0.56),
     *dial_row('dd', 4, 'dial_s', 350, 176, 22, 0.45),
-    c('side13', 'side13_copy', 300, 396, 0.6),
+    c('side13', 'side13_chest', 300, 396, 0.6),
+    c('board', 'memboard_hub', 86, 122),
     c('click8', hot(134, 104), 28, 38),
     c('click9', hot(108, 78), 194, 34),
     c('click11', 'sack_pile', 60, 392),
@@ -289,6 +283,7 @@ views.append(view('img2', 'hub', 'g9_bg_hubb', [
         {'restore': 'eg1', 'of': 'img16'}, {'restore': 'eg2', 'of': 'img16'}, {'restore': 'eg3', 'of': 'img16'},
         {'restore': 'side12', 'of': 'img20'}, {'restore': 'dd', 'of': 'img20'},
         {'restore': 'side13', 'of': 'img21'},
+        {'if': {'all': [{'flag': 'hit16'}, {'flag': PU['egg1']['taken'], 'is': 0}]}, 'then': [{'stop': 'board', 'at': 2}]},
     ], extra_art=[{'art': 'g9_dial_panel', 'x': 344, 'y': 170, 'scaleX': 0.4, 'scaleY': 0.4}]))
 # gate
 views.append(view('gate', 'gate', 'g9_bg_gate', [c('gate1', 'gate_exit', 100, 96)]))
@@ -421,28 +416,8 @@ clips = [
     {'view': 'gate', 'name': 'gate1', 'kind': 'ExitClip'},
 ]
 
-ICONS = []
-for i, n in enumerate(ORDER):
-    d = {'name': ICON_OF[n], 'symbol': 'icon_' + n, 'x': 525 + (i % 2) * 36, 'y': 11 + (i // 2) * 53}
-    if n == 'fishh':
-        d['examine'] = 'img22'
-    ICONS.append(d)
+ICONS = icon_bar(ORDER, ICON_OF, 525, 11, 36, 53, examine={'fishh': 'img22'})
 
-room = {
-    'hubs': 2,
-    'title': {'art': [{'art': 'g9_title'}], 'play_btn': {'symbol': 'playbtn', 'x': 240, 'y': 400}},
-    'end': {'art': [{'art': 'g9_end'}]},
-    'controls': [
-        {'name': 'closebtn', 'symbol': 'btn_close', 'x': 468, 'y': 8},
-        {'name': 'downbtn', 'symbol': 'btn_down', 'x': 236, 'y': 436},
-        {'name': 'gateicon', 'symbol': 'gate_icon', 'x': 470, 'y': 6},
-    ],
-    'icons': ICONS,
-    'views': views,
-    'dropRules': rules,
-    'clicks': clicks,
-    'clips': clips,
-    'symbols': SYM,
-}
+room = room_record('g9_', room_controls((468, 8), (236, 436), (470, 6)), ICONS, views, rules, clips, clicks=clicks)
 if __name__ == '__main__':
     write_room(OUT, room)

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "runtime/RoomDescription.h"
-#include "support/Room78.h"
+#include "support/ThreeHubRoom.h"
 
 using namespace mk;
 using json = nlohmann::json;
@@ -18,17 +18,17 @@ struct BadCase {
 };
 
 std::vector<std::string> problemsWith(const BadCase& c) {
-    json room = mk::test::room78Fixture();
+    json room = mk::test::threeHubsFixture();
     if (*c.name) mk::test::instanceOf(room, c.name).merge_patch(json::parse(c.patch));
     room["symbols"].merge_patch(json::parse(c.symbols));
     return roomDescriptionProblems(room, "room.json");
 }
 
-TEST(KindValidation78, TheFixtureItselfIsSound) {
-    for (auto& p : roomDescriptionProblems(mk::test::room78Fixture(), "room.json")) ADD_FAILURE() << p;
+TEST(ThreeHubsKindValidation, TheFixtureItselfIsSound) {
+    for (auto& p : roomDescriptionProblems(mk::test::threeHubsFixture(), "room.json")) ADD_FAILURE() << p;
 }
 
-TEST(KindValidation78, BadInstanceDataIsRefusedWithAClearMessage) {
+TEST(ThreeHubsKindValidation, BadInstanceDataIsRefusedWithAClearMessage) {
     const BadCase cases[] = {
         {"ff1", R"({"children": "q"})", "{}", R"(the sequencer has no child "q1")"},
         {"ff1", R"({"children": null})", "{}", R"("children" must name the letter)"},

@@ -1,12 +1,13 @@
-// Cost of one headless frame of a room-sized scene: a full-stage backdrop and forty parts,
-// after the cache is warm, and with a scale tween that keeps changing the raster size.
-#include <benchmark/benchmark.h>
-
+// A made-up scene of a full-stage backdrop and forty parts: the warm frame, and a frame while a
+// scale tween keeps changing every part's size (how often the art is rasterised again). Not a
+// room: the real rooms are measured by the room frame benchmark; this isolates the renderer.
+#include "BenchReport.h"
+#include "Benches.h"
 #include "platform/ArtLibrary.h"
 #include "platform/Engine.h"
 #include "platform/HeadlessBackend.h"
 
-using namespace mk;
+namespace mk::bench {
 
 namespace {
 
@@ -35,29 +36,41 @@ void buildScene(Engine& engine, std::vector<ClipPtr>& parts) {
     }
 }
 
-void BM_WarmFrame(benchmark::State& state) {
-    Engine engine{Services{}};
-    std::vector<ClipPtr> parts;
-    buildScene(engine, parts);
-    auto backend = HeadlessBackend::create(engine, int(state.range(0)), int(state.range(0) * 3 / 5));
-    backend->render();
-    for (auto _ : state) backend->render();
-}
-BENCHMARK(BM_WarmFrame)->Arg(800)->Arg(1280)->Unit(benchmark::kMillisecond);
+}  // namespace
 
-void BM_ScaleTweenFrame(benchmark::State& state) {
+void benchSyntheticScene(const BenchOptions& options) {
+    section("synthetic scene: backdrop + 40 parts (renderer alone)");
+    const int reps = options.quick ? 20 : 60;
+    for (auto [w, h] : {std::pair{800, 480}, std::pair{1280, 768}}) {
+        Engine engine{Services{}};
+        std::vector<ClipPtr> parts;
+        buildScene(engine, parts);
+        auto backend = HeadlessBackend::create(engine, w, h);
+        backend->render();
+        std::vector<double> t;
+        for (int i = 0; i < reps; ++i) {
+            auto s = Clock::now();
+            backend->render();
+            t.push_back(msSince(s));
+        }
+        figure("warm frame " + std::to_string(w) + "x" + std::to_string(h), median(t), "ms");
+    }
     Engine engine{Services{}};
     std::vector<ClipPtr> parts;
     buildScene(engine, parts);
     auto backend = HeadlessBackend::create(engine, 1280, 768);
+    std::vector<double> t;
     double s = 0.5;
-    for (auto _ : state) {
+    for (int i = 0; i < reps; ++i) {
         s = s > 3 ? 0.5 : s * 1.02;
         for (auto& p : parts) p->transform.scaleX = p->transform.scaleY = s;
+        auto start = Clock::now();
         backend->render();
+        t.push_back(msSince(start));
     }
-    state.counters["rasterised"] = double(backend->renderer().stats().rasterised);
+    figure("frame during a scale tween, 1280x768", median(t), "ms", std::nullopt,
+           std::to_string(backend->renderer().stats().rasterised) + " rasterisations in " + std::to_string(reps) +
+               " frames");
 }
-BENCHMARK(BM_ScaleTweenFrame)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+}  // namespace mk::bench

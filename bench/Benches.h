@@ -1,0 +1,21 @@
+#pragma once
+// The benchmark groups `make bench` runs, in order. Each prints its own figures.
+namespace mk::bench {
+
+struct BenchOptions {
+    bool quick = false;  // fewer repetitions (a quick look while working)
+};
+
+void benchPlayerTimes(const BenchOptions& options);
+void benchRoomFrames(const BenchOptions& options);
+void benchWindowCpu(const BenchOptions& options);
+void benchResidentSize(const BenchOptions& options);
+void benchSaveRecord(const BenchOptions& options);
+void benchSyntheticScene(const BenchOptions& options);
+void benchPackageRefusal(const BenchOptions& options);
+
+// The child side of the resident-size benchmark: starts `starts` rooms in this process and
+// prints its peak resident size in KiB.
+int residentSizeChild(int starts);
+
+}  // namespace mk::bench

@@ -1,0 +1,112 @@
+#pragma once
+// The one budget of a level package: every reader of a package (the game, mkcheck, mkpack)
+// holds it to these limits, so no package that one of them accepts is refused by another and
+// no package, however it was made, can make a reader run out of memory or time.
+//
+// Each limit is checked before the allocation it bounds: the byte count before anything is
+// parsed, the JSON's nesting and size in a pass that builds nothing, each picture before it is
+// kept or drawn, and the room's symbols (runtime/RoomBudget.h) before frames are expanded. So
+// refusing a package costs time in proportion to the bytes read, never to what they claim.
+//
+// The values leave room for rooms much larger than the shipped ones: every shipped room with
+// ten times its content (the largest is about 200 KB packed, 138 symbols, 157 pictures) stays
+// within half of every limit, which the tests measure.
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace mk {
+
+struct PackageBudget {
+    // Whole package file. Largest shipped room 199 KB, ten times its content about 2 MB; 8 MiB
+    // leaves four times that. A download stops at this size.
+    uint64_t packageBytes;
+    // Nesting of the JSON document. Shipped rooms reach 13 levels, and more content does not
+    // nest deeper; 64 keeps every recursive walk of a value (comparison, copy, the checks of
+    // nested conditions) a few dozen frames deep.
+    int jsonDepth;
+    // JSON values in the document, object keys included: what the parsed document costs, about
+    // 80 bytes each at worst (a list of empty objects), so 500 000 stay near 40 MB besides the
+    // text of strings. Shipped rooms hold at most 10 900 (keys included), ten times that 109 000.
+    uint64_t jsonValues;
+    // Symbols in the room's table. Shipped rooms have at most 138, ten times that 1 380.
+    uint64_t symbols;
+    // Frames of one symbol (30 a second). Shipped animations run to 70 frames; 3 000 frames are
+    // 100 s, four times a tenfold animation.
+    int64_t framesPerSymbol;
+    // Art parts and children standing on one frame of one symbol or view. Shipped rooms need at
+    // most 97 (a view with its own children and every icon and control); 2 048 is twice a
+    // tenfold crowd.
+    uint64_t placementsPerFrame;
+    // Everything the display's symbols hold once frames are expanded: every frame, every art
+    // part and every child of every frame, including the copies the room makes of each view's
+    // children and of the clips reached by a path. Counted before anything is expanded, so a
+    // symbol of thousands of frames placed thousands of times is refused, not built. Shipped
+    // rooms need at most 12 430; ten times their content at most 210 691 (more than ten times,
+    // since every view holds every icon). At about 160 bytes an entry, 500 000 is some 80 MB.
+    uint64_t expandedChildren;
+    // Clips and art parts the display holds at once: each child on a shown frame is a clip of
+    // its own with children of its own, so nested symbols multiply (three symbols of a thousand
+    // children each would be a billion clips), and each is walked on every drawn frame. Shipped
+    // rooms show at most 248 (ten times their content at most 896, and 2 480 if one view held
+    // ten times the busiest one's); 20 000 is eight times that, some 10 MB of clips.
+    uint64_t shownAtOnce;
+    // Text of one text field. The font library lays out every line against the rest of the
+    // text, so its cost grows with the square of the length. Shipped fields hold at most one
+    // character and the shell's longest line a few dozen; 4 096 bytes lay out in a fraction of
+    // a second. The renderer draws no longer text either, wherever it comes from.
+    uint64_t textBytesPerField;
+    // SVG text of one picture. Shipped pictures reach 13.4 KB; 512 KiB is nearly four times a
+    // tenfold picture.
+    uint64_t svgBytesPerArt;
+    // Elements of one picture: what its parse and each rasterisation cost. Shipped pictures have
+    // at most 165; 8 192 is five times a tenfold picture.
+    uint64_t svgElementsPerArt;
+    // Nesting of one picture's elements. Shipped pictures nest 4 deep; 32 is far above what a
+    // drawing tool writes and below what the SVG loader's own attribute stack holds.
+    uint64_t svgNestingPerArt;
+    // Longest side of one texture, in pixels (4096 x 4096 RGBA is 64 MiB). The renderer never
+    // rasterises beyond it, and a picture whose own size in stage units exceeds it is refused,
+    // since it could never be drawn at its size. Shipped pictures are at most 600 units wide.
+    int rasterSidePx;
+};
+
+inline constexpr PackageBudget kPackageBudget{
+    .packageBytes = 8ull << 20,
+    .jsonDepth = 64,
+    .jsonValues = 500'000,
+    .symbols = 4'096,
+    .framesPerSymbol = 3'000,
+    .placementsPerFrame = 2'048,
+    .expandedChildren = 500'000,
+    .shownAtOnce = 20'000,
+    .textBytesPerField = 4'096,
+    .svgBytesPerArt = 512ull << 10,
+    .svgElementsPerArt = 8'192,
+    .svgNestingPerArt = 32,
+    .rasterSidePx = 4'096,
+};
+
+// "<what>, over the limit of <limit> <unit>": how every refusal names the limit it broke.
+std::string overLimit(const std::string& what, uint64_t limit, const std::string& unit);
+
+// A file's size against the package limit (a room file is part of its package).
+std::optional<std::string> packageBytesProblem(uint64_t byteCount, const PackageBudget& budget = kPackageBudget);
+
+// The JSON's nesting and value count, read in one pass that builds no document. A nesting
+// problem names the path to where the limit was crossed (`"room"."views"[3]...`). Syntax
+// errors are no budget problem: the parse that follows reports them.
+std::optional<std::string> jsonShapeProblem(std::span<const uint8_t> bytes,
+                                            const PackageBudget& budget = kPackageBudget);
+
+// The two above for a package's bytes; messages start with "package: ".
+std::optional<std::string> packageShapeProblem(std::span<const uint8_t> bytes,
+                                               const PackageBudget& budget = kPackageBudget);
+
+// One picture's size, element count, nesting and raster size; the message names `artId`.
+std::optional<std::string> artBudgetProblem(std::string_view artId, std::string_view svg,
+                                            const PackageBudget& budget = kPackageBudget);
+
+}  // namespace mk

@@ -1,0 +1,33 @@
+#pragma once
+// The package budget's limits on a room description: how many symbols it has, how many frames
+// each symbol has and how many placements stand on a frame, and what the display's symbols come
+// to once frames are expanded. The symbol builder and the room clip copy art parts and children
+// into every frame they stand on (and copy each view's child symbols), so this adds up what
+// they would allocate, arithmetically, before any of it is built: a room that would expand to
+// gigabytes is refused in time proportional to its own size.
+//
+// Every reader of a room runs it first (the game's room reader, mkcheck and mkpack alike).
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/PackageBudget.h"
+
+namespace mk {
+
+struct RoomMeasure {
+    uint64_t symbols = 0;
+    int64_t longestSymbolFrames = 0;
+    uint64_t mostPlacementsOnAFrame = 0;
+    uint64_t expandedChildren = 0;
+    uint64_t shownAtOnce = 0;
+    // The first limit the room breaks: "element: what, over the limit of N unit". The measure
+    // stops there, so the counts above are then partial.
+    std::optional<std::string> problem;
+};
+
+RoomMeasure measureRoom(const nlohmann::json& room, const PackageBudget& budget = kPackageBudget);
+
+}  // namespace mk

@@ -1,0 +1,96 @@
+// What a hub draws of its close-ups follows their state: each case sets a room's flags as its
+// close-ups would leave them, enters the hub, and reads the copies there. A copy left on its
+// start frame, or an item still drawn after it was taken, is a picture of a state that is not
+// the current one.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "support/RoomHarness.h"
+
+using namespace mk;
+
+namespace {
+
+constexpr int kHidden = -1, kShown = 0;  // besides a frame number, what a case may expect of a clip
+
+struct Case {
+    std::string room, hub;
+    std::map<std::string, double> flags;
+    std::map<std::string, int> expect;  // path on the hub -> frame, kHidden or kShown
+};
+
+std::ostream& operator<<(std::ostream& o, const Case& c) {
+    o << c.room << " " << c.hub;
+    for (auto& [f, v] : c.flags) o << " " << f << "=" << v;
+    return o;
+}
+
+class HubPictures : public test::RoomHarness, public ::testing::WithParamInterface<Case> {
+protected:
+    HubPictures() : RoomHarness(GetParam().room, GetParam().room + "hubs/") {}
+};
+
+TEST_P(HubPictures, FollowTheirCloseUps) {
+    const Case& c = GetParam();
+    for (auto& [f, v] : c.flags) ctx->setFlag(f, v);
+    ctx->goToView("gate");  // the hub's entry is what restores its copies
+    ctx->goToView(c.hub);
+    ASSERT_EQ(view(), c.hub);
+    for (auto& [path, want] : c.expect) {
+        Clip* clip = room->find(path);
+        ASSERT_NE(clip, nullptr) << path;
+        if (want == kHidden)
+            EXPECT_FALSE(clip->visible) << path;
+        else if (want == kShown)
+            EXPECT_TRUE(clip->visible) << path;
+        else
+            EXPECT_EQ(clip->currentFrame(), want) << path;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryRoom, HubPictures,
+    ::testing::Values(
+        // Game6: the iron ball on its shelf, the three chests, the flat stone, the shrine, the
+        // statue and the marble board.
+        Case{"game6", "img1", {}, {{"iron1", kShown}, {"lockaa", 1}, {"lockbb", 1}, {"lockcc", 1}, {"side7", 1}, {"side10", 1}}},
+        Case{"game6", "img1", {{"itmtaken5", 1}}, {{"iron1", kHidden}}},
+        Case{"game6", "img1", {{"hit3", 1}}, {{"lockaa", 2}, {"lockaa/hamour", kShown}}},
+        Case{"game6", "img1", {{"hit3", 1}, {"itmtaken1", 1}}, {{"lockaa", 2}, {"lockaa/hamour", kHidden}}},
+        Case{"game6", "img1", {{"hit23", 1}, {"itmtaken12", 1}}, {{"lockcc", 2}, {"lockcc/steal", kHidden}}},
+        Case{"game6", "img1", {{"hit9", 1}}, {{"side7", 2}, {"side7/sangu2", kShown}}},
+        Case{"game6", "img1", {{"hit12", 1}, {"hit16", 1}, {"itmtaken10", 1}},
+             {{"side10", 15}, {"side10/sa1", 2}, {"side10/pootha", kHidden}}},
+        Case{"game6", "img1", {{"hit4", 1}}, {{"side3", 15}, {"side3/knife", kShown}}},
+        Case{"game6", "img1", {{"hit4", 1}, {"itmtaken2", 1}}, {{"side3/knife", kHidden}}},
+        Case{"game6", "img2", {{"hit32", 1}, {"hit33", 1}, {"hit37", 1}}, {{"side16", 2}, {"side22", 15}, {"side22/bl1", 2}}},
+        // Game10: the tile board, the wing board and the safe.
+        Case{"game10", "img1", {}, {{"board", 1}, {"side3", 1}, {"side3/wi1", 1}, {"lock", 1}}},
+        Case{"game10", "img1", {{"hit2", 1}, {"hit5", 1}}, {{"board", 2}, {"side3/wi1", 2}, {"side3/wi2", 1}}},
+        Case{"game10", "img1", {{"hit11", 1}, {"hit12", 1}}, {{"side3", 2}, {"lock", 2}, {"lock/knife", kShown}}},
+        Case{"game10", "img1", {{"hit12", 1}, {"itmtaken7", 1}}, {{"lock", 2}, {"lock/knife", kHidden}}},
+        // Game8: the basket, the four-dial lock and the solved memory board's coin.
+        Case{"game8", "img1", {{"hit3", 1}}, {{"side1", 3}}},
+        Case{"game8", "img3", {{"hit8", 1}, {"hit45", 1}}, {{"lock", 2}, {"click6", 2}}},
+        Case{"game8", "img3", {{"hit45", 1}, {"itmtaken28", 1}}, {{"click6", 1}}},
+        // Game2: the tile board's fish and the lock box.
+        Case{"game2", "img1", {}, {{"board", 1}, {"lock", 1}}},
+        Case{"game2", "img1", {{"hit2", 1}, {"hit17", 1}}, {{"board", 2}, {"lock", 2}, {"lock/key", kShown}}},
+        // Game4: the tile board, the altar and the safe.
+        Case{"game4", "img1", {{"hit8", 1}}, {{"board", 2}}},
+        Case{"game4", "img2", {}, {{"side5/st1", kHidden}, {"side5/st2", kHidden}, {"lock", 1}}},
+        Case{"game4", "img2", {{"hit9", 1}, {"hit19", 1}}, {{"side5/st1", kShown}, {"side5/st2", kHidden}, {"lock", 2}}},
+        Case{"game4", "img2", {{"hit11", 1}}, {{"side5", 16}}},
+        // Game5: the two dial chests and the cabinet's medals.
+        Case{"game5", "img1", {{"hit28", 1}, {"hit18", 1}, {"hit19", 1}}, {{"bb", 2}, {"side11", 2}, {"side11/ann1", kShown}, {"side11/ann2", kHidden}}},
+        Case{"game5", "img2", {{"hit34", 1}}, {{"dd", 2}}},
+        // Game7: the lock boxes, the star plaque, the tile board, the small box and the glass case.
+        Case{"game7", "img1", {{"hit4", 1}, {"hit23", 1}, {"hit7", 1}}, {{"lockaa", 2}, {"board", 2}, {"side4/st1", 2}, {"side4/st2", 1}}},
+        Case{"game7", "img2", {{"hit32", 1}, {"itmtaken21", 1}}, {{"lockgg", 2}, {"lockgg/aani1", kHidden}, {"lockgg/aani2", kShown}}},
+        Case{"game7", "img2", {{"hit33", 1}, {"hit39", 1}}, {{"side24", 2}, {"side26", 33}}},
+        // Game9: the memory board's egg.
+        Case{"game9", "img2", {{"hit16", 1}}, {{"board", 2}}},
+        Case{"game9", "img2", {{"hit16", 1}, {"itmtaken9", 1}}, {{"board", 1}}}));
+
+}  // namespace
