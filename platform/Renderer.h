@@ -17,8 +17,9 @@
 // frame's art first, then its children in order; transforms compose parent after child and
 // tints multiply), then the list is drawn from its topmost opaque quad that covers the whole
 // output, since nothing under that can show; a quad wholly inside an opaque picture drawn
-// above it is left out, and one partly under it is copied only around it. The outer glow, which the SVG loader cannot
-// draw, is built here from the clip's own textures as a silhouette.
+// above it is left out, and one partly under it is copied only around it. The outer glow,
+// which the SVG loader cannot draw, is built here from the clip's own textures as a
+// silhouette.
 #include <SDL.h>
 
 #include <cstdint>
