@@ -1,19 +1,20 @@
-// libFuzzer target: package bytes read as the game reads a downloaded level, the package
-// reader first and then the room description with the package's art ids.
+// libFuzzer target: package bytes as the game loads a level from them: the package reader,
+// then the level built from the package (room description read and checked against the
+// package's art, pictures registered, the room's clips made). The pictures go again after
+// each input, as when a level is left.
 #include <cstddef>
 #include <cstdint>
-#include <set>
 #include <span>
-#include <string>
 
+#include "platform/ArtLibrary.h"
 #include "platform/LevelPackage.h"
-#include "runtime/RoomDescription.h"
+#include "runtime/LevelRoot.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     mk::ParsedPackage parsed = mk::parseLevelPackage(std::span<const uint8_t>(data, size));
     if (!parsed.ok()) return 0;
-    std::set<std::string> artIds;
-    for (const auto& [id, svg] : parsed.package->art) artIds.insert(id);
-    mk::parseRoomDescription(parsed.package->room, "level.mkl", nullptr, &artIds);
+    const std::string artPrefix = "fuzz/";
+    mk::buildLevelFromPackage(*parsed.package, "level.mkl", artPrefix);
+    mk::ArtLibrary::instance().removePrefix(artPrefix);
     return 0;
 }
