@@ -25,6 +25,7 @@ double processCpuSeconds() {
 struct CpuShare {
     double game = 0, server = 0;  // fractions of one core
     int width = 0, height = 0;
+    double framesPerSecond = 0, displayHz = 0;  // frames the window drew, the display's rate
 };
 
 CpuShare measure(const tools::XvfbServer& x, const std::function<void(BenchGame&)>& to, double seconds) {
@@ -47,15 +48,18 @@ CpuShare measure(const tools::XvfbServer& x, const std::function<void(BenchGame&
         quit.type = SDL_QUIT;
         SDL_PushEvent(&quit);
     });
+    auto start = Clock::now();
     window->run();
     meter.join();
+    share.framesPerSecond = double(window->framesDrawn()) / (msSince(start) / 1000);
+    share.displayHz = 1000 / window->frameIntervalMs();
     return share;
 }
 
 }  // namespace
 
 void benchWindowCpu(const BenchOptions& options) {
-    section("CPU of a still screen in the window (virtual X display 1280x720)");
+    section("CPU of the window, still and playing (virtual X display 1280x720)");
     std::string why;
     auto x = tools::XvfbServer::start(1280, 720, &why);
     if (!x) {
@@ -65,11 +69,17 @@ void benchWindowCpu(const BenchOptions& options) {
     tools::useXDisplay(x->display());
     const double seconds = options.quick ? 2 : 3;
     const double budget = 2;  // per cent of one core
-    auto show = [&](const std::string& what, const CpuShare& s) {
-        figure(what, s.game * 100, "%", budget,
+    auto show = [&](const std::string& what, const CpuShare& s, bool still = true) {
+        figure(what, s.game * 100, "%", still ? std::optional<double>(budget) : std::nullopt,
                "window " + std::to_string(s.width) + "x" + std::to_string(s.height) + ", X server " +
                    std::to_string(int(s.server * 100 + 0.5)) + " %");
     };
+    // The start-up animation plays for over three seconds from the start: the loop draws its
+    // frames at the timeline's rate, never faster than the display.
+    CpuShare splash = measure(*x, [](BenchGame&) {}, 2);
+    show("start-up animation playing, CPU of one core", splash, false);
+    figure("start-up animation playing, frames drawn per second", splash.framesPerSecond, "/s", splash.displayHz,
+           "the display's rate is the budget");
     show("home screen at rest, CPU of one core", measure(*x, [](BenchGame& g) { g.run("settle\n"); }, seconds));
     std::vector<double> rooms;
     for (const ShippedRoom& r : kRooms) {

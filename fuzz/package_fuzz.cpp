@@ -1,7 +1,7 @@
-// libFuzzer target: package bytes as the game loads a level from them: the package reader,
-// then the level built from the package (room description read and checked against the
-// package's art, pictures registered, the room's clips made). The pictures go again after
-// each input, as when a level is left.
+// libFuzzer target: package bytes read as the game reads a downloaded level, the package
+// reader first, then the room description with the package's art ids, and a room it accepts
+// built into its display clips as a level start builds it: what the budget lets through must
+// be built in bounded memory and time as well.
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -13,8 +13,9 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     mk::ParsedPackage parsed = mk::parseLevelPackage(std::span<const uint8_t>(data, size));
     if (!parsed.ok()) return 0;
-    const std::string artPrefix = "fuzz/";
-    mk::buildLevelFromPackage(*parsed.package, "level.mkl", artPrefix);
-    mk::ArtLibrary::instance().removePrefix(artPrefix);
+    const char* prefix = "fuzz/";
+    mk::BuiltLevel built = mk::buildLevelFromPackage(*parsed.package, "level.mkl", prefix);
+    built.root.reset();
+    mk::ArtLibrary::instance().removePrefix(prefix);
     return 0;
 }

@@ -107,15 +107,17 @@ bool ArtRasteriser::take(const TextureKey& key, Made& out) {
     return true;
 }
 
-std::vector<ArtRasteriser::Made> ArtRasteriser::takeMade() {
+std::vector<ArtRasteriser::Made> ArtRasteriser::takeMade(size_t maxBytes) {
     std::lock_guard lock(mutex_);
     std::vector<Made> out;
-    for (auto& [key, m] : made_) {
-        out.push_back(m);
-        state_.erase(key);
-        heldBytes_ -= bytesOf(key);
+    size_t taken = 0;
+    for (auto it = made_.begin(); it != made_.end() && (out.empty() || taken + bytesOf(it->first) <= maxBytes);) {
+        taken += bytesOf(it->first);
+        out.push_back(it->second);
+        state_.erase(it->first);
+        heldBytes_ -= bytesOf(it->first);
+        it = made_.erase(it);
     }
-    made_.clear();
     return out;
 }
 

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <condition_variable>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
@@ -45,8 +46,9 @@ public:
     // The raster of `key`: taken when made, waited for while a worker makes it, made here
     // when still queued. False when it was never asked for (or was dropped).
     bool take(const TextureKey& key, Made& out);
-    // Every raster made so far, to be turned into textures.
-    std::vector<Made> takeMade();
+    // The rasters made so far, to be turned into textures: all of them, or as many as fit in
+    // `maxBytes` (at least one).
+    std::vector<Made> takeMade(size_t maxBytes = SIZE_MAX);
     // Forgets every request and raster of `content` (its art has left the library).
     void drop(uint64_t content);
     // Waits until every request has been made (tests and measurements want a settled state).

@@ -106,6 +106,7 @@ void Clip::requestMove(int frame, bool play) {
 
 void Clip::performMove(int frame, bool play) {
     ClipPtr keepAlive = shared_from_this();
+    const bool wasPlaying = playing_;
     for (;;) {
         playing_ = play;
         if (frame != current_) enterFrame(frame);
@@ -115,6 +116,9 @@ void Clip::performMove(int frame, bool play) {
         frame = m.frame;
         play = m.play;
     }
+    // A clip that plays may be drawn from a raster of about its size; once it rests it is
+    // drawn from its exact one, which is a new picture even on the same frame.
+    if (wasPlaying && !playing_) noteChange();
 }
 
 void Clip::enterFrame(int frame) {
@@ -141,7 +145,10 @@ bool Clip::advanceTimeline() {
     if (!playing_) return false;
     bool wrapped = current_ >= totalFrames();
     int next = wrapped ? 1 : current_ + 1;
-    if (wrapped) looped_ = true;
+    if (wrapped && !looped_) {
+        looped_ = true;
+        noteChange();  // a looping clip counts as resting: drawn from its exact raster
+    }
     if (next == current_) return wrapped;  // a one-frame clip has nothing to step
     requestMove(next, true);
     return wrapped;

@@ -1,5 +1,6 @@
 #include "platform/PackageBudget.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -122,8 +123,11 @@ std::optional<std::string> artBudgetProblem(std::string_view artId, std::string_
         return where + overLimit(std::to_string(svg.size()) + " bytes of SVG", budget.svgBytesPerArt,
                                  "bytes per art entry");
     SvgOutline outline = scanSvg(svg);
-    if (outline.elementCount > budget.svgElementsPerArt)
-        return where + overLimit(std::to_string(outline.elementCount) + " SVG elements", budget.svgElementsPerArt,
+    // What the SVG loader may find, not only what the scan parsed: markup inside a comment
+    // that holds a '>' is drawn by the loader.
+    const std::size_t elements = std::max(outline.elementCount, outline.possibleElements);
+    if (elements > budget.svgElementsPerArt)
+        return where + overLimit(std::to_string(elements) + " SVG elements", budget.svgElementsPerArt,
                                  "elements per art entry");
     if (outline.maxDepth > budget.svgNestingPerArt)
         return where + overLimit("SVG elements nested " + std::to_string(outline.maxDepth) + " deep",

@@ -53,6 +53,11 @@ struct PackageBudget {
     // rooms show at most 248 (ten times their content at most 896, and 2 480 if one view held
     // ten times the busiest one's); 20 000 is eight times that, some 10 MB of clips.
     uint64_t shownAtOnce;
+    // Text of one text field. The font library lays out every line against the rest of the
+    // text, so its cost grows with the square of the length. Shipped fields hold at most one
+    // character and the shell's longest line a few dozen; 4 096 bytes lay out in a fraction of
+    // a second. The renderer draws no longer text either, wherever it comes from.
+    uint64_t textBytesPerField;
     // SVG text of one picture. Shipped pictures reach 13.4 KB; 512 KiB is nearly four times a
     // tenfold picture.
     uint64_t svgBytesPerArt;
@@ -77,6 +82,7 @@ inline constexpr PackageBudget kPackageBudget{
     .placementsPerFrame = 2'048,
     .expandedChildren = 500'000,
     .shownAtOnce = 20'000,
+    .textBytesPerField = 4'096,
     .svgBytesPerArt = 512ull << 10,
     .svgElementsPerArt = 8'192,
     .svgNestingPerArt = 32,

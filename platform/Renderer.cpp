@@ -17,8 +17,12 @@ namespace {
 
 // The package budget's texture side: no package picture is ever rasterised beyond it.
 constexpr int kMaxRasterPx = kPackageBudget.rasterSidePx;
-// Rasters made ahead and not yet textures: enough for a room's views at 1920 x 1080.
+// Rasters made ahead and not yet textures: a room's Views at 1280 x 720, most of them at
+// 1920 x 1080.
 constexpr size_t kAheadBytes = size_t(64) << 20;
+// Rasters made ahead that one frame turns into textures: about one full-screen picture at
+// 1280 x 720 (a texture copy costs about a millisecond per 4 MiB with the software renderer).
+constexpr size_t kUploadBytesPerFrame = size_t(4) << 20;
 // How deep a symbol's children are followed when asking ahead.
 constexpr int kAheadDepth = 12;
 
@@ -35,14 +39,30 @@ int ttfAlign(TextAlign a) {
     }
 }
 
+// Whether the text's raster stays within the texture side: each line measured once, so the
+// check costs no more than the text's length, and a raster of gigabytes is never asked for.
+bool textFits(TTF_Font* font, const std::string& text) {
+    const int lineSkip = std::max(1, TTF_FontLineSkip(font));
+    int lines = 0;
+    for (size_t from = 0; from <= text.size();) {
+        size_t to = std::min(text.find('\n', from), text.size());
+        int w = 0, h = 0;
+        if (to > from && TTF_SizeUTF8(font, text.substr(from, to - from).c_str(), &w, &h) != 0) return false;
+        if (w > kMaxRasterPx || ++lines > kMaxRasterPx / lineSkip) return false;
+        from = to + 1;
+    }
+    return true;
+}
+
 int rasterPx(double px) { return std::clamp(int(std::lround(px)), 1, kMaxRasterPx); }
 
 // Upright and unmirrored: a picture under this matrix lands on an axis-aligned rectangle, so
 // it can be copied without rotating.
 bool upright(const Matrix& m) { return std::fabs(m.b) < 1e-9 && std::fabs(m.c) < 1e-9 && m.a > 0 && m.d > 0; }
 
-// The whole-pixel rectangle a w x h picture is copied to under an upright `m` from a raster
-// of tw x th pixels: its top-left corner rounded to the nearest pixel.
+// The whole-pixel rectangle a picture is copied to under an upright `m` from a raster of
+// tw x th pixels: its top-left corner in the pixel it falls in, where SDL's software renderer
+// puts any copy, so pictures stand where they always stood.
 SDL_Rect pixelRect(const Matrix& m, int tw, int th) {
     return {int(std::floor(m.tx + 1e-6)), int(std::floor(m.ty + 1e-6)), tw, th};
 }
@@ -71,8 +91,8 @@ Renderer::~Renderer() {
 
 void Renderer::setOnAheadReady(std::function<void()> f) { ahead_->setOnMade(std::move(f)); }
 
-void Renderer::uploadMade() {
-    for (ArtRasteriser::Made& m : ahead_->takeMade()) {
+void Renderer::uploadMade(size_t maxBytes) {
+    for (ArtRasteriser::Made& m : ahead_->takeMade(maxBytes)) {
         // Its art may have left the library while it was being made.
         if (cache_.contains(m.key) || !ArtLibrary::instance().hasContent(m.key.content)) {
             if (m.surface) SDL_FreeSurface(m.surface);
@@ -102,21 +122,29 @@ Renderer::Stats Renderer::stats() const {
 }
 
 void Renderer::render(const Clip& root, Rgba background) {
-    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(sdl_, background.r, background.g, background.b, background.a);
-    SDL_RenderClear(sdl_);
+    clearTo_ = background;
     draw(root);
+    clearTo_.reset();
 }
 
 void Renderer::draw(const Clip& root) {
     if (SDL_GetRendererOutputSize(sdl_, &outW_, &outH_) != 0 || outW_ <= 0 || outH_ <= 0) return;
     scheduler_ = Engine::exists() ? &Engine::current().scheduler() : nullptr;
-    uploadMade();
+    // A frame turns only a little of the work made ahead into textures, so a busy screen keeps
+    // its pace; an idle loop's pumpAhead takes the rest. What this frame shows is taken below.
+    uploadMade(kUploadBytesPerFrame);
     cache_.beginFrame();
     quads_.clear();
     seen_.clear();
     addClip(root, stageToOutput(outW_, outH_), Tint{}, Paint{}, false);
-    size_t first = firstShown();
+    std::optional<size_t> cover = topmostCover();
+    size_t first = cover.value_or(0);
+    // Under a cover the background cannot show either.
+    if (clearTo_ && !cover) {
+        SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(sdl_, clearTo_->r, clearTo_->g, clearTo_->b, clearTo_->a);
+        SDL_RenderClear(sdl_);
+    }
     stats_.coveredLastFrame = first;
     stats_.quadsLastFrame = 0;
     // Everything this frame still lacks is shared out to the workers before any is waited for.
@@ -125,10 +153,14 @@ void Renderer::draw(const Clip& root) {
         if (!q.resolved && !cache_.contains(q.key) && !(q.moving && cache_.nearest(q.key.content, q.key.variant, q.key.w, q.key.h)))
             ahead_->request(q.key, q.art->svg, q.art->width, q.art->height, true);
     }
+    occluders_.clear();
     for (size_t i = first; i < quads_.size(); ++i) {
         resolve(quads_[i]);
-        drawQuad(quads_[i]);
+        if (replaces(quads_[i]))
+            if (auto r = exactRect(quads_[i])) occluders_.push_back({i, *r});
     }
+    stats_.hiddenLastFrame = 0;
+    for (size_t i = first; i < quads_.size(); ++i) drawQuad(quads_[i], i);
     for (const Seen& s : seen_)
         if (s.firstQuad >= first) askAhead(*s.symbol, s.m, 0);
     quads_.clear();
@@ -253,7 +285,8 @@ void Renderer::askAhead(const Symbol& symbol, const Matrix& m, int depth) {
 void Renderer::addText(const Clip& clip, const Matrix& m, const Tint& tint, const Paint& paint) {
     const TextStyle& style = *clip.symbol().text;
     const std::string& text = clip.text();
-    if (text.empty() || style.sizePx <= 0) return;
+    // Longer text is never drawn: its layout would cost seconds and its raster gigabytes.
+    if (text.empty() || text.size() > kPackageBudget.textBytesPerField || !(style.sizePx > 0)) return;
     QuadPlacement unit = placeQuad(m, 1, 1);
     if (unit.pixelsPerUnitX <= 0 || unit.pixelsPerUnitY <= 0) return;
     int fontPx = std::min(1024, int(std::lround(style.sizePx * unit.pixelsPerUnitY)));
@@ -275,7 +308,7 @@ void Renderer::addText(const Clip& clip, const Matrix& m, const Tint& tint, cons
             TTF_SetFontWrappedAlign(font, ttfAlign(style.align));
             SDL_Color c{color.r, color.g, color.b, color.a};
             // Wrap length 0: lines break only where the text has a line break.
-            made = upload(TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), c, 0));
+            if (textFits(font, text)) made = upload(TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), c, 0));
         }
         entry = cache_.put(key, made);
     }
@@ -355,33 +388,86 @@ bool Renderer::coversOutput(Quad& q) {
     return q.texture && q.opaque;
 }
 
-size_t Renderer::firstShown() {
+std::optional<size_t> Renderer::topmostCover() {
     for (size_t i = quads_.size(); i-- > 0;)
         if (coversOutput(quads_[i])) return i;
-    return 0;
+    return std::nullopt;
 }
 
 // --- drawing ---
 
-void Renderer::drawQuad(const Quad& q) {
+std::optional<SDL_Rect> Renderer::exactRect(const Quad& q) const {
+    if (!q.texture || !upright(q.m)) return std::nullopt;
+    int tw = 0, th = 0;
+    SDL_QueryTexture(q.texture, nullptr, nullptr, &tw, &th);
+    if (tw != rasterPx(q.w * q.m.a) || th != rasterPx(q.h * q.m.d)) return std::nullopt;
+    return pixelRect(q.m, tw, th);
+}
+
+bool Renderer::replaces(const Quad& q) const { return q.opaque && !q.paint.silhouette && q.tint == Tint{}; }
+
+void Renderer::drawQuad(const Quad& q, size_t index) {
     if (!q.texture) return;
     SDL_Texture* texture = q.texture;
+    uint8_t alpha = unitToByte(q.tint.alpha * (q.paint.silhouette ? q.paint.color.a / 255.0 : 1.0));
+    if (alpha == 0) return;
+    std::optional<SDL_Rect> exact = exactRect(q);
+    // Where it lands, and the opaque picture above it that hides most of that.
+    SDL_Rect bounds;
+    if (exact) {
+        bounds = *exact;
+    } else {
+        Rect r = q.m.mapRect({0, 0, q.w, q.h});
+        int x0 = int(std::floor(r.x)) - 1, y0 = int(std::floor(r.y)) - 1;
+        bounds = {x0, y0, int(std::ceil(r.x + r.w)) + 1 - x0, int(std::ceil(r.y + r.h)) + 1 - y0};
+    }
+    const SDL_Rect* hider = nullptr;
+    int hidden = 0;
+    for (const Occluder& o : occluders_) {
+        SDL_Rect overlap;
+        if (o.index <= index || !SDL_IntersectRect(&bounds, &o.rect, &overlap)) continue;
+        if (overlap.w * overlap.h > hidden) {
+            hidden = overlap.w * overlap.h;
+            hider = &o.rect;
+        }
+    }
+    if (hider && hidden == bounds.w * bounds.h) {
+        ++stats_.hiddenLastFrame;
+        return;
+    }
     if (q.paint.silhouette)
         SDL_SetTextureColorMod(texture, q.paint.color.r, q.paint.color.g, q.paint.color.b);
     else
         SDL_SetTextureColorMod(texture, unitToByte(q.tint.r), unitToByte(q.tint.g), unitToByte(q.tint.b));
-    uint8_t alpha = unitToByte(q.tint.alpha * (q.paint.silhouette ? q.paint.color.a / 255.0 : 1.0));
-    if (alpha == 0) return;
     SDL_SetTextureAlphaMod(texture, alpha);
-    int tw = 0, th = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
     ++stats_.quadsLastFrame;
-    if (upright(q.m) && tw == rasterPx(q.w * q.m.a) && th == rasterPx(q.h * q.m.d)) {
-        // Made for this size: copied pixel for pixel.
-        SDL_Rect dst = pixelRect(q.m, tw, th);
-        SDL_RenderCopy(sdl_, texture, nullptr, &dst);
+    if (exact) {
+        // Made for this size: copied pixel for pixel, and only where nothing opaque above it
+        // will stand. An opaque one drawn untinted replaces what is under it, so it is not
+        // even blended (many times faster in software).
+        SDL_SetTextureBlendMode(texture, replaces(q) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_Rect pieces[4];
+        int n = 0;
+        if (!hider) {
+            pieces[n++] = *exact;
+        } else {
+            SDL_Rect h;
+            SDL_IntersectRect(&*exact, hider, &h);
+            const SDL_Rect& r = *exact;
+            pieces[n++] = {r.x, r.y, r.w, h.y - r.y};                                  // above
+            pieces[n++] = {r.x, h.y + h.h, r.w, r.y + r.h - (h.y + h.h)};              // below
+            pieces[n++] = {r.x, h.y, h.x - r.x, h.h};                                  // left
+            pieces[n++] = {h.x + h.w, h.y, r.x + r.w - (h.x + h.w), h.h};              // right
+        }
+        for (int i = 0; i < n; ++i) {
+            const SDL_Rect& d = pieces[i];
+            if (d.w <= 0 || d.h <= 0) continue;
+            SDL_Rect src{d.x - exact->x, d.y - exact->y, d.w, d.h};
+            SDL_RenderCopy(sdl_, texture, &src, &d);
+        }
         return;
     }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     QuadPlacement p = placeQuad(q.m, q.w, q.h);
     SDL_FRect dst{float(p.x), float(p.y), float(p.w), float(p.h)};
     SDL_RenderCopyExF(sdl_, texture, nullptr, &dst, p.angleDeg, nullptr, p.flipV ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);

@@ -16,13 +16,15 @@
 // A frame is drawn in two passes: the tree is walked into a list of quads (each clip's own
 // frame's art first, then its children in order; transforms compose parent after child and
 // tints multiply), then the list is drawn from its topmost opaque quad that covers the whole
-// output, since nothing under that can show. The outer glow, which the SVG loader cannot
+// output, since nothing under that can show; a quad wholly inside an opaque picture drawn
+// above it is left out, and one partly under it is copied only around it. The outer glow, which the SVG loader cannot
 // draw, is built here from the clip's own textures as a silhouette.
 #include <SDL.h>
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <tuple>
@@ -52,8 +54,12 @@ public:
     // Draws the tree over what the output already shows.
     void draw(const Clip& root);
 
-    // Drops every cached texture (the GPU lost them, or the art changed wholesale).
-    void clearCache() { cache_.clear(); }
+    // Drops every cached texture (the GPU lost them, or the art changed wholesale); what is
+    // drawn next is asked for ahead again.
+    void clearCache() {
+        cache_.clear();
+        asked_.clear();
+    }
     void setCacheBudgetBytes(size_t bytes) { cache_.setBudgetBytes(bytes); }
 
     // Turns the rasters made ahead so far into textures; true while more are being made. A
@@ -69,7 +75,8 @@ public:
     struct Stats {
         uint64_t rasterised = 0;    // SVG pictures and text lines turned into textures so far
         uint64_t quadsLastFrame = 0;
-        uint64_t coveredLastFrame = 0;  // quads left out under an opaque cover
+        uint64_t coveredLastFrame = 0;  // quads left out under an opaque cover of the whole output
+        uint64_t hiddenLastFrame = 0;   // quads left out inside an opaque picture drawn above them
         size_t cachedTextures = 0;
         size_t cachedBytes = 0;
     };
@@ -110,20 +117,34 @@ private:
 
     // Finds (or makes) the texture of a quad.
     void resolve(Quad& q);
-    // The index of the first quad that can show: the topmost full-output opaque cover.
-    size_t firstShown();
+    // The topmost opaque quad that covers the whole output: nothing under it can show.
+    std::optional<size_t> topmostCover();
     bool coversOutput(Quad& q);
-    void drawQuad(const Quad& q);
+    // Draws quad `index` of the list, leaving out what an opaque quad above it will hide.
+    void drawQuad(const Quad& q, size_t index);
+    // The whole-pixel rectangle of a quad copied 1 : 1 from a raster of its size; nullopt
+    // when it is turned, mirrored or drawn from another size's raster.
+    std::optional<SDL_Rect> exactRect(const Quad& q) const;
+    // Opaque and untinted: it replaces what is under it.
+    bool replaces(const Quad& q) const;
     SDL_Texture* upload(SDL_Surface* surface);
-    void uploadMade();
+    // Turns rasters made ahead into textures, up to `maxBytes` of them.
+    void uploadMade(size_t maxBytes = SIZE_MAX);
 
     SDL_Renderer* sdl_;
     TextureCache cache_;
     FontLibrary fonts_;
     int watchToken_ = 0;
     int outW_ = 0, outH_ = 0;
+    std::optional<Rgba> clearTo_;  // render() clears to it unless a cover hides it
     const Scheduler* scheduler_ = nullptr;  // of the engine whose tree is drawn, for scale tweens
     std::vector<Quad> quads_;
+    // The quads of this frame copied 1 : 1 that replace what is under them.
+    struct Occluder {
+        size_t index;
+        SDL_Rect rect;
+    };
+    std::vector<Occluder> occluders_;
     Stats stats_;
     std::unique_ptr<ArtRasteriser> ahead_;
     // Clips seen in this frame's walk whose symbols may want rasters made ahead, with where

@@ -74,6 +74,7 @@ void Scheduler::advanceTweens(double nowMs) {
         lerp(t.from.scaleX, t.to.scaleX, c->transform.scaleX);
         lerp(t.from.scaleY, t.to.scaleY, c->transform.scaleY);
         if (p >= 1.0) {
+            c->noteChange();  // no longer scaled by a tween: drawn from its exact raster
             if (t.onComplete) completions.push_back(std::move(t.onComplete));
         } else {
             tweens_.push_back(std::move(t));

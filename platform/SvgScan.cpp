@@ -118,6 +118,8 @@ TagEnd readAttributes(Cursor& c, std::vector<std::pair<std::string, std::string>
 
 SvgOutline scanSvg(std::string_view svg) {
     SvgOutline out;
+    for (std::size_t i = svg.find('<'); i != std::string_view::npos; i = svg.find('<', i + 1))
+        if (i + 1 == svg.size() || (svg[i + 1] != '/' && svg[i + 1] != '!' && svg[i + 1] != '?')) ++out.possibleElements;
     Cursor c{svg};
     std::size_t depth = 0;
     bool rootSeen = false;

@@ -19,6 +19,10 @@ struct SvgOutline {
     std::vector<std::pair<std::string, std::string>> rootAttributes;
     std::size_t elementCount = 0;  // start tags, self-closing ones included
     std::size_t maxDepth = 0;      // deepest nesting of open elements; the root alone is 1
+    // Every '<' that could open an element for a reader that knows no comments, CDATA or
+    // quotes: SDL's SVG loader ends a tag at the first '>' and reads elements inside a comment
+    // that holds one. An upper bound of the elements any reader finds, for the budget.
+    std::size_t possibleElements = 0;
 
     // The root attribute `name`, or nullptr when the root has none of that name.
     const std::string* rootAttribute(std::string_view name) const;

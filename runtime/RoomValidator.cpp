@@ -93,6 +93,12 @@ struct Validator {
         if (t.contains("align") && t["align"] != "left" && t["align"] != "center" && t["align"] != "right")
             fail(el, "\"align\" is \"left\", \"center\" or \"right\"");
         if (t.contains("value") && !t["value"].is_string()) fail(el, "\"value\" must be a string");
+        if (t.contains("value") && t["value"].is_string()) {
+            const size_t bytes = t["value"].get_ref<const std::string&>().size();
+            if (bytes > kPackageBudget.textBytesPerField)
+                fail(el, overLimit("\"value\" of " + std::to_string(bytes) + " bytes", kPackageBudget.textBytesPerField,
+                                   "bytes per text field"));
+        }
         if (t.contains("color")) {
             const json& c = t["color"];
             bool hex = c.is_string() && c.get<std::string>().size() == 7 && c.get<std::string>()[0] == '#' &&

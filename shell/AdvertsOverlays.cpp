@@ -22,7 +22,8 @@ SymbolPtr busyOverlay(const std::string& name, const std::string& caption) {
     f.art.push_back(art("dim"));
     f.art.push_back(art("busy_panel", kPanelX, kPanelY));
     f.children.push_back(place("spinner", spinner(), kRingX, kRingY));
-    f.children.push_back(place("caption_txt", label("caption_txt", caption, 22, 300, 34, kGold), kPanelX + 10,
+    // 18 px keeps the longer caption on the panel: text fields never wrap.
+    f.children.push_back(place("caption_txt", label("caption_txt", caption, 18, 300, 34, kGold), kPanelX + 10,
                                kPanelY + 144));
     return s;
 }

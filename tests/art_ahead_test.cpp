@@ -132,3 +132,17 @@ TEST(ArtRasteriserQueue, TakesFinishesAndDrops) {
         two.request(keyOf(red, 100, 100), red, 100, 100);  // left unmade: freed with the rasteriser
     }
 }
+
+TEST(ArtRasteriserQueue, MadeRastersAreTakenAsFarAsABudgetGoes) {
+    const std::string red = squareSvg("#f00");
+    ArtRasteriser r(1, size_t(1) << 20);
+    for (int w : {10, 20, 30}) r.request(keyOf(red, w, 10), red, 100, 100);
+    r.finish();
+    auto first = r.takeMade(1);  // less than any one of them: still one
+    ASSERT_EQ(first.size(), 1u);
+    auto rest = r.takeMade(20 * 10 * 4 + 30 * 10 * 4);
+    EXPECT_EQ(rest.size(), 2u);
+    EXPECT_TRUE(r.takeMade().empty());
+    for (auto* list : {&first, &rest})
+        for (auto& m : *list) SDL_FreeSurface(m.surface);
+}

@@ -67,6 +67,21 @@ TEST_F(DisplayChanges, EveryChangeOfWhatAShownClipDrawsMarksTheStage) {
              engine.tick(100);
          }},
         {"told", [&] { engine.stage().markChanged(); }},
+        // Drawn from a raster of about its size while it moves, from its exact one at rest.
+        {"playing clip stops", [&] { clip->play(); clip->stop(); }},
+        {"playing clip loops", [&] {
+             auto alike = Clip::create(framesWithArt(2, true));
+             parent->addChild(alike);
+             alike->play();
+             engine.stage().advanceTimelines();
+             uint64_t before = engine.stage().changeCount();
+             engine.stage().advanceTimelines();  // wraps to frame 1
+             EXPECT_NE(engine.stage().changeCount(), before);
+         }},
+        {"tween ends on the value it had", [&] {
+             engine.scheduler().tween(clip, 0.1, {.x = clip->transform.x});
+             engine.tick(200);
+         }},
     };
     for (auto& [name, change] : cases) {
         SetUp();
@@ -129,7 +144,7 @@ TEST_F(DisplayChanges, ChangesNobodyCanSeeLeaveTheStageAlone) {
         {"stop on the frame shown", [&] { clip->stopAt(1); }},
         {"frames that look alike step", [&] {
              looksAlike->play();
-             for (int i = 0; i < 6; ++i) engine.stage().advanceTimelines();
+             for (int i = 0; i < 3; ++i) engine.stage().advanceTimelines();
          }},
         {"a delayed call that changes nothing", [&] {
              engine.scheduler().after(10, [] {});

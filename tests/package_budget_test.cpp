@@ -229,6 +229,15 @@ std::vector<Hostile> hostilePackages() {
                          return r.dump();
                      },
                      smallArt, "room: its views show more", "20000 clips and pictures shown at once"});
+    // A text field's layout costs the square of its length.
+    cases.push_back({"TextField",
+                     [] {
+                         json r = smallRoom();
+                         r["symbols"]["txt"] = {{"text", {{"size", 20}, {"value", repeat("Wy\n", 2000)}}}};
+                         r["views"][0]["children"] = {{{"name", "t"}, {"symbol", "txt"}}};
+                         return r.dump();
+                     },
+                     smallArt, "symbol \"txt\": text", "4096 bytes per text field"});
     cases.push_back({"SvgBytes", [] { return smallRoom().dump(); },
                      [] {
                          return std::map<std::string, std::string>{
@@ -241,6 +250,14 @@ std::vector<Hostile> hostilePackages() {
                              {"busy", "<svg viewBox='0 0 10 10'>" + repeat("<g/>", 10'000) + "</svg>"}};
                      },
                      "art \"busy\"", "8192 elements per art entry"});
+    // The SVG loader ends a tag at the first '>', so it draws what a comment holding one hides.
+    cases.push_back({"SvgElementsInAComment", [] { return smallRoom().dump(); },
+                     [] {
+                         return std::map<std::string, std::string>{
+                             {"hidden", "<svg viewBox='0 0 10 10'><!-- > " + repeat("<rect width='10' height='10'/>", 10'000) +
+                                            " --></svg>"}};
+                     },
+                     "art \"hidden\"", "8192 elements per art entry"});
     cases.push_back({"SvgNesting", [] { return smallRoom().dump(); },
                      [] {
                          return std::map<std::string, std::string>{

@@ -200,6 +200,25 @@ TEST_F(RendererTest, TextFieldDrawsItsTextInsideItsBox) {
     EXPECT_NEAR(double(left) / (left + right), 0.5, 0.1);
 }
 
+// Text whose layout or raster would cost seconds or gigabytes is not drawn, and the frame goes on.
+TEST_F(RendererTest, TextBeyondTheLimitsIsNotDrawn) {
+    std::string manyLines;
+    for (int i = 0; i < 2000; ++i) manyLines += "Wy\n";  // 6 000 bytes
+    const std::string wide(1000, 'W');  // one line far wider than a texture
+    for (const std::string* text : std::initializer_list<const std::string*>{&manyLines, &wide}) {
+        ClipPtr t = addText(*text, TextAlign::Left);
+        addArt("rt/red", 500, 300);
+        backend->render();
+        int lit = 0;
+        for (int y = 100; y < 160; ++y)
+            for (int x = 100; x < 400; ++x)
+                if (at(x, y).r > 128 && at(x, y).g > 128) ++lit;
+        EXPECT_EQ(lit, 0) << text->size() << " bytes";
+        EXPECT_TRUE(near(at(550, 320), kRed));
+        engine.stage().root().removeChild(t.get());
+    }
+}
+
 TEST_F(RendererTest, OuterGlowAddsItsColourAroundTheShape) {
     auto c = addArt("rt/blue", 100, 100);  // 100..200 square
     c->glow = GlowFilter{};                 // white, blur 5 x 5, strength 4, quality 4
@@ -425,4 +444,32 @@ TEST_F(RendererTest, OnlyAnUntouchedOpaqueCoverHidesWhatIsUnderIt) {
     addArt("rt/wall_with_hole", 0, 0);
     backend->render();
     EXPECT_TRUE(near(at(140, 60), kRed));
+}
+
+TEST_F(RendererTest, AnOpaquePictureHidesWhatItContainsAndClipsWhatItOverlaps) {
+    auto under = addArt("rt/red", 120, 120);  // at half size 50 x 25: wholly inside the white square
+    under->transform.scaleX = under->transform.scaleY = 0.5;
+    auto beside = addArt("rt/green", 150, 60);  // 100 x 100, its lower left part under it
+    auto square = addArt("rt/white", 100, 100);
+    backend->render();
+    EXPECT_EQ(backend->renderer().stats().hiddenLastFrame, 1u);
+    EXPECT_EQ(backend->renderer().stats().quadsLastFrame, 2u);
+    EXPECT_TRUE(near(at(150, 140), kWhite));
+    EXPECT_TRUE(near(at(175, 80), kGreen));   // above the square
+    EXPECT_TRUE(near(at(225, 150), kGreen));  // right of it
+    EXPECT_TRUE(near(at(180, 150), kWhite));
+    EXPECT_TRUE(near(at(240, 159), kGreen));
+
+    // Seen through, tinted or turned, the square hides nothing.
+    for (auto change : std::vector<std::function<void()>>{
+             [&] { square->tint = {0.5, 1, 1, 1}; }, [&] { square->tint = {1, 0.5, 1, 1}; },
+             [&] { square->transform.rotation = 1; }}) {
+        square->tint = {};
+        square->transform = Transform{100, 100, 1, 1, 0};
+        change();
+        backend->render();
+        EXPECT_EQ(backend->renderer().stats().hiddenLastFrame, 0u);
+        EXPECT_EQ(backend->renderer().stats().quadsLastFrame, 3u);
+    }
+    under->visible = beside->visible = false;
 }

@@ -4,8 +4,12 @@
 // the list.
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <SDL_ttf.h>
 
+#include <filesystem>
+#include <sstream>
+
+#include "platform/FontLibrary.h"
 #include "platform/HeadlessBackend.h"
 #include "shell/AdvertsOverlays.h"
 #include "support/AssembledShell.h"
@@ -30,7 +34,37 @@ struct PanelShots : test::AssembledShell {
     }
 };
 
+// Every text field under `c` whose text is wider than its box, as "name: text (W px in a B px box)".
+// Text is laid out on one line per line break and never wraps, so a longer line spills out of
+// the panel it stands on.
+void collectOverflows(const Clip& c, FontLibrary& fonts, std::vector<std::string>& out) {
+    if (c.isText() && !c.text().empty()) {
+        const TextStyle& style = *c.symbol().text;
+        TTF_Font* font = fonts.font(style.bold, int(std::lround(style.sizePx)));
+        std::istringstream lines(c.text());
+        for (std::string line; font && std::getline(lines, line);) {
+            int w = 0, h = 0;
+            if (TTF_SizeUTF8(font, line.c_str(), &w, &h) == 0 && w > style.boxW)
+                out.push_back(c.name() + ": \"" + line + "\" (" + std::to_string(w) + " px in a " +
+                              std::to_string(int(style.boxW)) + " px box)");
+        }
+    }
+    for (const auto& child : c.children()) collectOverflows(*child, fonts, out);
+}
+
 }  // namespace
+
+TEST_F(PanelShots, EveryTextOfTheHomePageAndTheLevelListFitsItsBox) {
+    FontLibrary fonts;
+    if (fonts.path(true).empty()) GTEST_SKIP() << "no font to measure with";
+    start();
+    std::vector<std::string> overflows;
+    frames(ShellRoot::kSplashEndFrame);
+    collectOverflows(shell().clip(), fonts, overflows);
+    tap("play_btn");
+    collectOverflows(shell().clip(), fonts, overflows);
+    EXPECT_TRUE(overflows.empty()) << ::testing::PrintToString(overflows);
+}
 
 TEST_F(PanelShots, EveryPanelDrawsOverTheList) {
     start();

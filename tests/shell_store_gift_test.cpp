@@ -1,6 +1,7 @@
 // The store's earn page, the daily gift's 24-hour rule and its draw.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -208,6 +209,41 @@ TEST_F(Store, DebtsLeftInTheSaveArePaidOnceAtTheNextStart) {
     EXPECT_EQ(named("coin_intmc/txt").text(), "95");
     start();
     EXPECT_EQ(shell().kept.tcoin, 95);
+}
+
+// An edited debt pays what it says as a whole number of coins, or nothing, and is dropped from
+// the record (from the file with the next write), so no later start pays it again.
+TEST_F(Store, EditedDebtsPayTheirWholeCoinsOrNothingAndAreDropped) {
+    struct Debt {
+        const char* name;
+        amf3::Value value;
+        int32_t balance;  // after the start, from 10; both keys hold the debt, so it is paid twice
+    };
+    const Debt debts[] = {
+        {"negative", amf3::Value::integer(-50), 10},
+        {"fraction", amf3::Value::number(2.9), 14},
+        {"negative fraction", amf3::Value::number(-0.5), 10},
+        {"not a number", amf3::Value::number(std::nan("")), 10},
+        {"infinite", amf3::Value::number(INFINITY), 10},
+        {"text", amf3::Value::string("60"), 10},
+        {"true", amf3::Value::boolean(true), 10},
+        {"null", amf3::Value::null(), 10},
+        {"object", amf3::Value::object({{"a", amf3::Value::integer(60)}}), 10},
+        {"huge", amf3::Value::number(1e300), INT32_MAX},
+    };
+    for (const Debt& d : debts) {
+        SCOPED_TRACE(d.name);
+        ASSERT_TRUE(storage->writeAtomic(
+            MainData::kFileName, amf3::encode(amf3::Value::object({{"tcoin", amf3::Value::integer(10)},
+                                                                  {std::string(MainData::kGiftCoinsOwed), d.value},
+                                                                  {std::string(MainData::kLevelEndCoinsOwed), d.value}}))));
+        start();
+        EXPECT_EQ(shell().kept.tcoin, d.balance);
+        EXPECT_FALSE(shell().shareobjmain->data().has(MainData::kGiftCoinsOwed));
+        EXPECT_FALSE(shell().shareobjmain->data().has(MainData::kLevelEndCoinsOwed));
+        start();
+        EXPECT_EQ(shell().kept.tcoin, d.balance);
+    }
 }
 
 TEST_F(Store, ClosingAndReopeningTheStoreDoesNotAskTheRuleAgain) {

@@ -7,9 +7,10 @@ installs the build with `cmake --install` into a temporary prefix (building noth
 the prefix to another folder, checks that it holds the game, the level authors' tools and the
 data, then runs the moved game headless from outside the build: LEVEL1_SCRIPT (a playthrough of
 level 1) and DOWNLOAD_SCRIPT (level 11 from a local level server over the build's published
-folder, whose signatures the installed public key must verify). With its Asset/ taken away the
-copy must fail TITLE_SCRIPT, so the game was not reading the build folder's data. Last, the
-checkout's Asset/ must hold no package: a build writes only its build folder.
+folder, whose signatures the installed public key must verify). With its public key taken away
+the copy must refuse that download, and with its Asset/ taken away it must fail TITLE_SCRIPT, so
+the game was not reading the build folder's data. Last, the checkout's Asset/ must hold no
+package: a build writes only its build folder.
 """
 import os
 import shutil
@@ -65,12 +66,18 @@ def main(argv):
             return fail('the installed mkcheck refused a shipped package\n' + check.stdout)
 
         game = os.path.join(bin_dir, 'murkhold')
+        # Nothing but a search path and a home: no setting of the build's run leads the copy.
+        bare = {'PATH': os.environ.get('PATH', '/usr/bin:/bin'), 'HOME': tmp}
         with level_server(os.path.join(build, 'levelserver')) as server:
-            if not play_all(game, [level1, download], server, cwd=tmp):
+            if not play_all(game, [level1, download], server, cwd=tmp, base_env=bare):
                 return fail('the installed copy did not pass its playthroughs')
+            os.remove(os.path.join(moved, 'share', 'murkhold', 'level-signing.pub'))
+            code, _ = play(game, download, server, cwd=tmp, base_env=bare)
+            if code == 0:
+                return fail('with its public key gone the copy still took level 11: it checks with a key outside itself')
 
         shutil.rmtree(asset)
-        code, _ = play(game, title, cwd=tmp)
+        code, _ = play(game, title, cwd=tmp, base_env=bare)
         if code == 0:
             return fail('with its Asset/ gone the copy still opened level 1: it reads data outside itself')
 

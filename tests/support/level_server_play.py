@@ -36,10 +36,10 @@ def level_server(folder):
         server.server_close()
 
 
-def game_environment():
-    """The environment of a headless run: no display, no sound card, and none of the overrides
-    that point the game at data other than its own."""
-    env = dict(os.environ)
+def game_environment(base=None):
+    """The environment of a headless run, from base (else this process's): no display, no sound
+    card, and none of the overrides that point the game at data other than its own."""
+    env = dict(os.environ if base is None else base)
     for name in ('MURKHOLD_DATA_ROOT', 'MURKHOLD_ASSET_DIR', 'MURKHOLD_FONT_DIR'):
         env.pop(name, None)
     env['SDL_VIDEODRIVER'] = 'offscreen'
@@ -47,22 +47,23 @@ def game_environment():
     return env
 
 
-def play(game, script, server=None, cwd=None):
-    """Runs script headless in game; returns (exit code, what it printed)."""
+def play(game, script, server=None, cwd=None, base_env=None):
+    """Runs script headless in game (environment from base_env, see game_environment); returns
+    (exit code, what it printed)."""
     with tempfile.TemporaryDirectory(prefix='murkhold-save-') as save:
         command = [game, '--headless', '--script', script, '--data-dir', save]
         if server:
             command += ['--level-server', server]
-        done = subprocess.run(command, cwd=cwd or save, env=game_environment(), stdout=subprocess.PIPE,
+        done = subprocess.run(command, cwd=cwd or save, env=game_environment(base_env), stdout=subprocess.PIPE,
                               stderr=subprocess.STDOUT, text=True, timeout=240)
         return done.returncode, done.stdout
 
 
-def play_all(game, scripts, server, cwd=None):
+def play_all(game, scripts, server, cwd=None, base_env=None):
     """Runs every script; prints a line for each and returns True if all passed."""
     ok = True
     for script in scripts:
-        code, output = play(game, script, server, cwd)
+        code, output = play(game, script, server, cwd, base_env)
         print('%s: %s' % (os.path.basename(script), 'passed' if code == 0 else 'FAILED (exit %d)' % code))
         if code != 0:
             print(output)
