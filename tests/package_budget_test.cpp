@@ -43,6 +43,13 @@ void* counted(std::size_t n) {
     }
     return p;
 }
+void* countedOrNull(std::size_t n) noexcept {
+    try {
+        return counted(n);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
 void uncounted(void* p) noexcept {
     if (!p) return;
     gLiveBytes -= static_cast<int64_t>(malloc_usable_size(p));
@@ -56,16 +63,10 @@ void operator delete(void* p) noexcept { uncounted(p); }
 void operator delete[](void* p) noexcept { uncounted(p); }
 void operator delete(void* p, std::size_t) noexcept { uncounted(p); }
 void operator delete[](void* p, std::size_t) noexcept { uncounted(p); }
-// The nothrow forms too (std::stable_sort's buffer uses them): left to the runtime, they
-// allocate behind the counter's back, and a sanitizer's own versions pair them with its delete.
-void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
-    try {
-        return counted(n);
-    } catch (const std::bad_alloc&) {
-        return nullptr;
-    }
-}
-void* operator new[](std::size_t n, const std::nothrow_t& tag) noexcept { return operator new(n, tag); }
+// The library's nothrow forms too (std::stable_sort takes its buffer through them): a block
+// from one allocator must never be given back to another.
+void* operator new(std::size_t n, const std::nothrow_t&) noexcept { return countedOrNull(n); }
+void* operator new[](std::size_t n, const std::nothrow_t&) noexcept { return countedOrNull(n); }
 void operator delete(void* p, const std::nothrow_t&) noexcept { uncounted(p); }
 void operator delete[](void* p, const std::nothrow_t&) noexcept { uncounted(p); }
 

@@ -2,8 +2,10 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <limits>
 #include <unistd.h>
 
 #include "platform/ArtLibrary.h"
@@ -177,6 +179,23 @@ TEST_F(RendererTest, UnknownArtAndBadSvgDrawNothingAndDoNotStopTheFrame) {
     addArt("rt/broken", 0, 0);
     addArt("rt/green", 200, 0);
     backend->render();
+    backend->render();
+    EXPECT_TRUE(near(at(225, 25), kGreen));
+}
+
+// A package's transforms may hold any double; the sanitizer run sees that none of them is
+// converted to a pixel out of range.
+TEST_F(RendererTest, AbsurdTransformsDoNotStopTheFrame) {
+    struct Placed {
+        double x, scale;
+    };
+    const double inf = std::numeric_limits<double>::infinity();
+    for (Placed p : {Placed{-1e300, 1e301}, Placed{-1e300, inf}, Placed{std::nan(""), 1}, Placed{0, std::nan("")},
+                     Placed{1e300, -1e300}}) {
+        ClipPtr c = addArt("rt/white", p.x, p.x);
+        c->transform.scaleX = c->transform.scaleY = p.scale;
+    }
+    addArt("rt/green", 200, 0);
     backend->render();
     EXPECT_TRUE(near(at(225, 25), kGreen));
 }
