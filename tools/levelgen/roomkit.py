@@ -20,7 +20,9 @@ CONTROLS = ('btn_close', 'btn_down', 'gate_icon', 'playbtn')
 
 
 def sym(name, frames=1, parts=(), children=(), **kw):
-    d = {'frames': frames, 'parts': list(parts)}
+    """A symbol of `frames` frames; frames=None leaves the count out (one frame), as Game1 writes
+    its still symbols."""
+    d = {'frames': frames, 'parts': list(parts)} if frames is not None else {'parts': list(parts)}
     if children:
         d['children'] = list(children)
     d.update(kw)
@@ -93,9 +95,12 @@ def item_symbols(arts, scale=1.5):
         sym('item_' + n, parts=[part(a, scaleX=scale, scaleY=scale)])
 
 
-def controls(prefix, names=CONTROLS):
+def controls(prefix, names=CONTROLS, frames=1):
+    """The control symbols, each showing the art prefix + its name; a (symbol, art) pair in names
+    gives a symbol named otherwise than its art (prefix + art)."""
     for n in names:
-        sym(n, parts=[part(prefix + n)])
+        symbol, a = n if isinstance(n, tuple) else (n, n)
+        sym(symbol, frames, parts=[part(prefix + a)])
 
 
 def c(name, symbol, x, y, s=None, **kw):
@@ -154,25 +159,29 @@ def reveal(view, name, last, flag, pu=None, lock=True):
     return d
 
 
-def icon_bar(items, icon_of, x, y, dx, dy, columns=2, examine=None):
+def icon_bar(items, icon_of, x, y, dx, dy, columns=2, examine=None, symbol_of=None):
     """The inventory icons in their home slots: items in slot order, `columns` to a row from
-    (x, y), dx and dy apart; icon_of names each item's icon (obj1...), and examine maps an item
-    to the close-up view its icon opens."""
+    (x, y), dx and dy apart; icon_of names each item's icon (obj1...), symbol_of the symbol it
+    shows (by default 'icon_' + the item), and examine maps an item to the close-up view its
+    icon opens."""
     icons = []
     for i, n in enumerate(items):
-        d = {'name': icon_of[n], 'symbol': 'icon_' + n, 'x': x + (i % columns) * dx, 'y': y + (i // columns) * dy}
+        symbol = symbol_of[n] if symbol_of else 'icon_' + n
+        d = {'name': icon_of[n], 'symbol': symbol, 'x': x + (i % columns) * dx, 'y': y + (i // columns) * dy}
         if examine and n in examine:
             d['examine'] = examine[n]
         icons.append(d)
     return icons
 
 
-def room_controls(close, down, gate, left=None, right=None):
+def room_controls(close, down, gate, left=None, right=None, symbol_prefix=None):
     """The room's controls at their (x, y) places: the close-up's close and down buttons, the
-    gate icon and, in a room of three hubs, the left and right arrows."""
+    gate icon and, in a room of three hubs, the left and right arrows. Their symbols are the
+    shared names (btn_close...), or with symbol_prefix that prefix + the control's name."""
     places = [('closebtn', 'btn_close', close), ('downbtn', 'btn_down', down), ('gateicon', 'gate_icon', gate),
               ('leftbtn', 'btn_left', left), ('rightbtn', 'btn_right', right)]
-    return [{'name': n, 'symbol': s, 'x': at[0], 'y': at[1]} for n, s, at in places if at]
+    return [{'name': n, 'symbol': symbol_prefix + n if symbol_prefix else s, 'x': at[0], 'y': at[1]}
+            for n, s, at in places if at]
 
 
 def counters(*places):
@@ -184,14 +193,16 @@ def counters(*places):
     return out
 
 
-def room_record(prefix, controls, icons, views, rules, clips, hubs=2, play_y=400, counters=None, clicks=None):
-    """The room description: its title (art prefix + 'title', the play button at 240, play_y),
-    its end picture (prefix + 'end'), the controls, icons and counters, the views, drop rules,
-    click handlers and clip instances, and the symbols table."""
+def room_record(prefix, controls, icons, views, rules, clips, hubs=2, play_y=400, counters=None, clicks=None,
+                play_symbol='playbtn', backdrop=part):
+    """The room description: its title (art prefix + 'title', the play button play_symbol at
+    240, play_y), its end picture (prefix + 'end'), the controls, icons and counters, the views,
+    drop rules, click handlers (left out unless given) and clip instances, and the symbols table.
+    backdrop makes the title's and the end's art entry from the art's name."""
     room = {
         'hubs': hubs,
-        'title': {'art': [{'art': prefix + 'title'}], 'play_btn': {'symbol': 'playbtn', 'x': 240, 'y': play_y}},
-        'end': {'art': [{'art': prefix + 'end'}]},
+        'title': {'art': [backdrop(prefix + 'title')], 'play_btn': {'symbol': play_symbol, 'x': 240, 'y': play_y}},
+        'end': {'art': [backdrop(prefix + 'end')]},
         'controls': controls,
         'icons': icons,
     }
@@ -199,16 +210,19 @@ def room_record(prefix, controls, icons, views, rules, clips, hubs=2, play_y=400
         room['counters'] = counters
     room['views'] = views
     room['dropRules'] = rules
-    if clicks:
+    if clicks is not None:
         room['clicks'] = clicks
     room['clips'] = clips
     room['symbols'] = SYM
     return room
 
 
-def write_room(out, room, *extra):
-    """Writes out/art/*.svg and out/room.json; extra is printed after the counts."""
+def write_room(out, room, *extra, newline=False):
+    """Writes out/art/*.svg and out/room.json (ended by a newline if asked); extra is printed
+    after the counts."""
     svgkit.write_all(out + '/art')
     with open(out + '/room.json', 'w') as fh:
         json.dump(room, fh, indent=1)
+        if newline:
+            fh.write('\n')
     print('art', len(svgkit.ART), 'symbols', len(SYM), *extra)

@@ -1,17 +1,20 @@
 # SVG helpers shared by the room generators (levels/gameN/gen): shapes, gradients,
-# seven-segment numbers, and the ART table that write_all() puts into a room's art folder.
-# Palettes stay with each room; a generator imports this module through its own svg.py.
+# seven-segment numbers (flat or bevelled bars), and the ART table that write_all() puts into a
+# room's art folder. Palettes stay with each room; a generator imports this module through its
+# own svg.py (or, as Game1, straight from its art module).
 import os
 
 
 ART = {}
 
 
-def svg(w, h, body, vb=None, defs=''):
+def svg(w, h, body, vb=None, defs='', vb_first=False):
+    """A whole picture; vb_first writes the viewBox before the size, as Game1's art was first
+    written."""
     vb = vb or f'0 0 {w} {h}'
     d = f'<defs>{defs}</defs>' if defs else ''
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="{vb}">'
-            f'{d}{body}</svg>')
+    size = f'viewBox="{vb}" width="{w}" height="{h}"' if vb_first else f'width="{w}" height="{h}" viewBox="{vb}"'
+    return f'<svg xmlns="http://www.w3.org/2000/svg" {size}>{d}{body}</svg>'
 
 
 def art(name, w, h, body, defs='', vb=None):
@@ -43,6 +46,19 @@ def circ(cx, cy, r, fill, stroke=None, sw=1):
     return ell(cx, cy, r, r, fill, stroke, sw)
 
 
+def circle(cx, cy, r, fill, stroke=None, sw=1):
+    """A circle as a <circle> element (circ() draws an ellipse)."""
+    s = f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="{fill}"'
+    if stroke:
+        s += f' stroke="{stroke}" stroke-width="{sw}"'
+    return s + '/>'
+
+
+def line(x1, y1, x2, y2, stroke, sw=1):
+    return (f'<line x1="{x1}" y1="{y1}" x2="{x2}" y2="{y2}" stroke="{stroke}" stroke-width="{sw}" '
+            'stroke-linecap="round"/>')
+
+
 def path(d, fill='none', stroke=None, sw=1, op=None, cap='round'):
     s = f'<path d="{d}" fill="{fill}"'
     if stroke:
@@ -70,6 +86,27 @@ def rgrad(id, cx, cy, r, stops):
     st = ''.join(f'<stop offset="{o}" stop-color="{c}"/>' for o, c in stops)
     return (f'<radialGradient id="{id}" gradientUnits="userSpaceOnUse" cx="{cx}" cy="{cy}" '
             f'r="{r}">{st}</radialGradient>')
+
+
+_gradients = [0]
+
+
+def _next_gradient():
+    _gradients[0] += 1
+    return f'g{_gradients[0]}'
+
+
+def lgrad_fill(x1, y1, x2, y2, stops):
+    """A linear gradient under an id of its own (g1, g2, ... in the order asked for): returns
+    its <defs> and the url to fill with."""
+    gid = _next_gradient()
+    return f'<defs>{lgrad(gid, x1, y1, x2, y2, stops)}</defs>', f'url(#{gid})'
+
+
+def rgrad_fill(cx, cy, r, stops):
+    """A radial gradient under an id of its own, as lgrad_fill()."""
+    gid = _next_gradient()
+    return f'<defs>{rgrad(gid, cx, cy, r, stops)}</defs>', f'url(#{gid})'
 
 
 # Seven segments in a w x h box (thickness t): a b c d e f g.
@@ -108,6 +145,33 @@ def seg_number(x, y, w, h, n, fill, t=None):
     gap = w * 0.1
     dw = (w - gap) / 2
     return seg_digit(x, y, dw, h, int(s[0]), fill, t) + seg_digit(x + dw + gap, y, dw, h, int(s[1]), fill, t)
+
+
+def bevel_digit(x, y, w, h, d, fill, t=None):
+    """Digit d as seven bars with pointed ends in the w x h box (thickness t)."""
+    t = t or max(2.0, w * 0.2)
+    hh = h / 2
+
+    def hbar(yy):
+        return [(x + t * 0.6, yy), (x + t, yy - t / 2), (x + w - t, yy - t / 2), (x + w - t * 0.6, yy),
+                (x + w - t, yy + t / 2), (x + t, yy + t / 2)]
+
+    def vbar(xx, y0, y1):
+        return [(xx, y0 + t * 0.6), (xx + t / 2, y0 + t), (xx + t / 2, y1 - t), (xx, y1 - t * 0.6),
+                (xx - t / 2, y1 - t), (xx - t / 2, y0 + t)]
+
+    shapes = {'a': hbar(y + t / 2), 'g': hbar(y + hh), 'd': hbar(y + h - t / 2),
+              'f': vbar(x + t / 2, y, y + hh), 'b': vbar(x + w - t / 2, y, y + hh),
+              'e': vbar(x + t / 2, y + hh, y + h), 'c': vbar(x + w - t / 2, y + hh, y + h)}
+    return ''.join(poly([(round(px, 2), round(py, 2)) for px, py in shapes[s]], fill) for s in SEGS[d])
+
+
+def bevel_number(x, y, w, h, n, fill, gap=None):
+    """Number n in bevelled digits side by side across the w x h box, gap apart."""
+    s = str(n)
+    gap = gap if gap is not None else w * 0.08
+    dw = (w - gap * (len(s) - 1)) / len(s)
+    return ''.join(bevel_digit(x + i * (dw + gap), y, dw, h, int(c), fill) for i, c in enumerate(s))
 
 
 def write_all(folder):

@@ -1,5 +1,10 @@
 """The pictures of the cellar room: one palette of stone, oak and brass."""
-from svgkit import svg, rect, circle, ellipse, poly, path, line, lingrad, radgrad, digit, number
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', '..', 'tools', 'levelgen'))
+import svgkit  # noqa: E402
+from svgkit import rect, circle, ell as ellipse, poly, path, line, lgrad_fill, rgrad_fill, bevel_digit, bevel_number  # noqa: E402,F401
 
 STONE, STONE_D, MORTAR = "#4a4257", "#3c3548", "#2b2534"
 FLOOR, FLOOR_D = "#6a4a32", "#4f3524"
@@ -13,6 +18,11 @@ BAR = "#1e1926"
 
 W, H = 600, 484       # the room's area
 BAR_X = 540           # the inventory column
+
+
+def svg(w, h, body):
+    # The cellar's pictures name their viewBox before their size: they were first written so.
+    return svgkit.svg(w, h, body, vb_first=True)
 
 
 def stone_wall(x0, y0, x1, y1, bw=60, bh=30):
@@ -36,7 +46,7 @@ def stone_wall(x0, y0, x1, y1, bw=60, bh=30):
 
 
 def floor(x0, y0, x1, y1):
-    d, g = lingrad(0, y0, 0, y1, [(0, FLOOR_D), (1, FLOOR)])
+    d, g = lgrad_fill(0, y0, 0, y1, [(0, FLOOR_D), (1, FLOOR)])
     out = [d, rect(x0, y0, x1 - x0, y1 - y0, g)]
     y, k = y0, 0
     while y < y1:
@@ -57,7 +67,7 @@ def inventory_bar():
 
 
 def vignette():
-    d, g = radgrad(270, 240, 420, [(0, "#000000"), (1, "#000000")])
+    d, g = rgrad_fill(270, 240, 420, [(0, "#000000"), (1, "#000000")])
     return ""
 
 
@@ -94,7 +104,7 @@ def gate_icon():
 
 
 def play_btn():
-    d, g = radgrad(60, 50, 70, [(0, "#f4c85a"), (1, "#8f6a22")])
+    d, g = rgrad_fill(60, 50, 70, [(0, "#f4c85a"), (1, "#8f6a22")])
     return svg(120, 120, d + circle(60, 60, 56, g, "#fff2c0", 4) + poly([(46, 32), (46, 88), (92, 60)], "#3a2012"))
 
 
@@ -126,7 +136,7 @@ def key_shape(s=1.0, ox=0, oy=0, color=BRASS, dark=BRASS_D):
 def bottle_shape(s=1.0, ox=0, oy=0):
     def p(x, y):
         return (ox + x * s, oy + y * s)
-    d, g = lingrad(p(0, 0)[0], 0, p(40, 0)[0], 0, [(0, "#2e7d6a"), (0.5, "#5fd0b0"), (1, "#1f5a4b")])
+    d, g = lgrad_fill(p(0, 0)[0], 0, p(40, 0)[0], 0, [(0, "#2e7d6a"), (0.5, "#5fd0b0"), (1, "#1f5a4b")])
     body = path(f"M{p(14,0)[0]} {p(14,0)[1]} L{p(26,0)[0]} {p(26,0)[1]} L{p(26,16)[0]} {p(26,16)[1]} "
                 f"Q{p(40,24)[0]} {p(40,24)[1]} {p(40,40)[0]} {p(40,40)[1]} L{p(40,70)[0]} {p(40,70)[1]} "
                 f"Q{p(40,76)[0]} {p(40,76)[1]} {p(34,76)[0]} {p(34,76)[1]} L{p(6,76)[0]} {p(6,76)[1]} "
@@ -180,25 +190,25 @@ def clue_plaque(i):
     c = CLUE_COLORS[i]
     body = rect(0, 0, 200, 140, "#2a2230") + rect(10, 10, 180, 120, "#e6dcc4", c, 8, rx=6)
     for k, ch in enumerate(CODES[i]):
-        body += digit(int(ch), 28 + k * 38, 36, 28, 68, "#3a2012", 6)
+        body += bevel_digit(28 + k * 38, 36, 28, 68, int(ch), "#3a2012", 6)
     return svg(200, 140, body)
 
 
 def dial_bg():
-    d, g = lingrad(0, 0, 0, 60, [(0, "#2c2c34"), (1, "#121218")])
+    d, g = lgrad_fill(0, 0, 0, 60, [(0, "#2c2c34"), (1, "#121218")])
     return svg(44, 60, d + rect(1, 1, 42, 58, g, BRASS, 2.5, rx=6) + rect(7, 7, 30, 46, "#0b0b0f", rx=3))
 
 
 def dial_digit(n):
     if n < 10:
-        return svg(44, 60, digit(n, 12, 11, 20, 38, "#ffcf5a", 4.5))
-    return svg(44, 60, number(n, 9, 13, 26, 34, "#ffcf5a", 3))
+        return svg(44, 60, bevel_digit(12, 11, 20, 38, n, "#ffcf5a", 4.5))
+    return svg(44, 60, bevel_number(9, 13, 26, 34, n, "#ffcf5a", 3))
 
 
 def lamp(n, lit):
     if lit:
-        d, g = radgrad(25, 25, 24, [(0, "#fff6c8"), (0.6, "#ffd257"), (1, "#c98a1b")])
-        body = d + circle(25, 25, 22, g, BRASS_D, 3) + digit(n, 15, 8, 20, 34, "#4a1e00", 4.5)
+        d, g = rgrad_fill(25, 25, 24, [(0, "#fff6c8"), (0.6, "#ffd257"), (1, "#c98a1b")])
+        body = d + circle(25, 25, 22, g, BRASS_D, 3) + bevel_digit(15, 8, 20, 34, n, "#4a1e00", 4.5)
     else:
         body = circle(25, 25, 22, "#3a3440", BRASS_D, 3) + circle(18, 17, 5, "#564e60")
     return svg(50, 50, body)
@@ -206,7 +216,7 @@ def lamp(n, lit):
 
 def dial_panel():
     """The brass-framed panel of sixteen dials; row stripes match the plaques' frames."""
-    d, g = lingrad(0, 0, 0, 420, [(0, "#5d4a3a"), (1, "#3b2d22")])
+    d, g = lgrad_fill(0, 0, 0, 420, [(0, "#5d4a3a"), (1, "#3b2d22")])
     body = d + rect(0, 0, 460, 420, g, BRASS, 6, rx=14)
     body += rect(20, 14, 420, 72, "#2a2230", BRASS_D, 2, rx=10)
     for r in range(4):
@@ -216,7 +226,7 @@ def dial_panel():
 
 
 def bb_box():
-    d, g = lingrad(0, 0, 0, 220, [(0, "#7a808a"), (1, "#40454d")])
+    d, g = lgrad_fill(0, 0, 0, 220, [(0, "#7a808a"), (1, "#40454d")])
     body = d + rect(0, 0, 420, 220, g, "#22262b", 5, rx=12)
     for i in range(4):
         body += circle(16 + i * 0 + (388 if i % 2 else 0), 16 + (188 if i > 1 else 0), 6, "#9aa0a8", "#22262b", 2)
@@ -227,7 +237,7 @@ def bb_box():
 
 
 def bb_box_small():
-    d, g = lingrad(0, 0, 0, 40, [(0, "#7a808a"), (1, "#40454d")])
+    d, g = lgrad_fill(0, 0, 0, 40, [(0, "#7a808a"), (1, "#40454d")])
     body = d + rect(1, 1, 74, 42, g, "#22262b", 2, rx=4)
     for k in range(5):
         body += rect(6 + k * 14, 16, 10, 16, "#0b0b0f", BRASS_D, 1) + circle(11 + k * 14, 9, 3, "#3a3440")
@@ -249,7 +259,7 @@ def niche_frame():
 
 
 def plank(w=212, h=44, knot=True):
-    d, g = lingrad(0, 0, 0, h, [(0, WOOD_L), (1, WOOD)])
+    d, g = lgrad_fill(0, 0, 0, h, [(0, WOOD_L), (1, WOOD)])
     body = d + rect(1, 1, w - 2, h - 2, g, WOOD_D, 2, rx=3)
     body += line(8, h * 0.35, w - 8, h * 0.35, WOOD_D, 1) + line(8, h * 0.7, w - 30, h * 0.7, WOOD_D, 1)
     if knot:
@@ -265,7 +275,7 @@ def cupboard_frame():
 
 
 def cupboard_door(right=False):
-    d, g = lingrad(0, 0, 110, 0, [(0, WOOD), (1, WOOD_L)])
+    d, g = lgrad_fill(0, 0, 110, 0, [(0, WOOD), (1, WOOD_L)])
     body = d + rect(0, 0, 110, 180, g, WOOD_D, 3)
     body += rect(14, 14, 82, 66, "none", WOOD_D, 3) + rect(14, 98, 82, 66, "none", WOOD_D, 3)
     body += circle(100, 90, 5, BRASS, BRASS_D, 2)
@@ -279,7 +289,7 @@ def padlock():
 
 
 def painting():
-    d, g = lingrad(0, 0, 0, 180, [(0, "#6f8fb0"), (0.55, "#c9a877"), (1, "#5d7a3e")])
+    d, g = lgrad_fill(0, 0, 0, 180, [(0, "#6f8fb0"), (0.55, "#c9a877"), (1, "#5d7a3e")])
     body = rect(0, 0, 220, 180, BRASS, BRASS_D, 4) + d + rect(14, 14, 192, 152, g)
     body += poly([(14, 120), (70, 70), (120, 115), (160, 85), (206, 125), (206, 166), (14, 166)], "#4a6a34")
     body += circle(160, 50, 16, "#fff0b0")
@@ -291,7 +301,7 @@ def rope():
 
 
 def stump():
-    d, g = lingrad(0, 0, 200, 0, [(0, "#5a3820"), (0.5, "#8a5a32"), (1, "#4a2e18")])
+    d, g = lgrad_fill(0, 0, 200, 0, [(0, "#5a3820"), (0.5, "#8a5a32"), (1, "#4a2e18")])
     body = d + path("M10 30 L10 130 Q100 160 190 130 L190 30 Z", g, "#2e1c10", 3)
     body += ellipse(100, 30, 90, 24, "#c79a62", "#2e1c10", 3)
     for r in (70, 50, 30, 12):
@@ -305,7 +315,7 @@ def axe_big():
 
 def axe_hub():
     """The stump with its axe, as the hub shows it (gone once the axe is taken)."""
-    d, g = lingrad(0, 0, 60, 0, [(0, "#5a3820"), (0.5, "#8a5a32"), (1, "#4a2e18")])
+    d, g = lgrad_fill(0, 0, 60, 0, [(0, "#5a3820"), (0.5, "#8a5a32"), (1, "#4a2e18")])
     body = d + path("M4 62 L4 92 Q30 102 56 92 L56 62 Z", g, "#2e1c10", 2) + ellipse(30, 62, 26, 8, "#c79a62", "#2e1c10", 2)
     body += axe_shape(0.5, 14, 2)
     return svg(60, 100, body)
@@ -317,12 +327,12 @@ ARCH = "M0 200 L0 43 Q55 -14 110 43 L110 200 Z"
 
 
 def alcove():
-    d, g = radgrad(55, 100, 70, [(0, "#3b2e22"), (1, "#120e16")])
+    d, g = rgrad_fill(55, 100, 70, [(0, "#3b2e22"), (1, "#120e16")])
     return svg(110, 200, d + path(ARCH, g) + rect(10, 120, 90, 10, "#5b5268", "#2b2534", 2))
 
 
 def door_leaf():
-    d, g = lingrad(0, 0, 110, 0, [(0, WOOD_D), (0.5, WOOD), (1, WOOD_D)])
+    d, g = lgrad_fill(0, 0, 110, 0, [(0, WOOD_D), (0.5, WOOD), (1, WOOD_D)])
     body = d + path(ARCH, g, "#2e1c10", 3)
     for x in (28, 55, 82):
         body += line(x, 18 if x == 55 else 26, x, 196, "#3b2414", 2)
@@ -345,7 +355,7 @@ def key2_big():
 
 
 def alcove_close():
-    d, g = radgrad(270, 200, 300, [(0, "#4a3a2c"), (1, "#0e0a10")])
+    d, g = rgrad_fill(270, 200, 300, [(0, "#4a3a2c"), (1, "#0e0a10")])
     body = rect(0, 0, W, H, "#0e0a10") + d + rect(40, 20, 460, 440, g, "#5b5268", 14)
     body += rect(40, 300, 460, 30, "#5b5268", "#2b2534", 3)
     return svg(W, H, body + inventory_bar())
@@ -425,7 +435,7 @@ def bottle_big():
 def cabinet_bg():
     body = stone_wall(0, 0, BAR_X, 330) + floor(0, 330, BAR_X, H) + rect(0, 324, BAR_X, 8, "#2a2230")
     body += rect(120, 40, 300, 400, "#2b3a44", BRASS, 6, rx=8)
-    body += rect(132, 52, 276, 376, "#9fc4d0", opacity=0.18)
+    body += rect(132, 52, 276, 376, "#9fc4d0", op=0.18)
     body += rect(120, 380, 300, 60, WOOD, WOOD_D, 3)
     body += line(140, 70, 190, 160, "#e0f4ff", 3)
     return svg(W, H, body + inventory_bar())
@@ -458,7 +468,7 @@ def flower():
 
 
 def chest_body():
-    d, g = lingrad(0, 0, 0, 120, [(0, WOOD_L), (1, WOOD_D)])
+    d, g = lgrad_fill(0, 0, 0, 120, [(0, WOOD_L), (1, WOOD_D)])
     body = d + rect(0, 0, 260, 120, g, "#2e1c10", 3)
     for x in (20, 236):
         body += rect(x, 0, 8, 120, IRON_D)
@@ -471,7 +481,7 @@ def chest_inside():
 
 
 def chest_lid():
-    d, g = lingrad(0, 0, 0, 70, [(0, WOOD_L), (1, WOOD)])
+    d, g = lgrad_fill(0, 0, 0, 70, [(0, WOOD_L), (1, WOOD)])
     body = d + path("M0 70 L0 30 Q130 -20 260 30 L260 70 Z", g, "#2e1c10", 3)
     body += rect(20, 18, 8, 52, IRON_D) + rect(232, 18, 8, 52, IRON_D)
     return svg(260, 70, body)
@@ -521,7 +531,7 @@ def wings_pair():
 
 
 def halo():
-    d, g = radgrad(110, 110, 110, [(0, "#fff6c8"), (0.5, "#ffe9a0"), (1, "#ffe9a0")])
+    d, g = rgrad_fill(110, 110, 110, [(0, "#fff6c8"), (0.5, "#ffe9a0"), (1, "#ffe9a0")])
     return svg(220, 220, '<circle cx="110" cy="110" r="108" fill="#fff2b0" fill-opacity="0.35"/>'
                + '<circle cx="110" cy="110" r="70" fill="#fff6d0" fill-opacity="0.35"/>')
 
@@ -535,12 +545,12 @@ def gate_arch():
 
 
 def gate_light():
-    d, g = radgrad(160, 200, 240, [(0, "#fffbe6"), (0.6, "#ffe28a"), (1, "#d9a441")])
+    d, g = rgrad_fill(160, 200, 240, [(0, "#fffbe6"), (0.6, "#ffe28a"), (1, "#d9a441")])
     return svg(320, 320, d + path("M0 320 L0 110 Q160 -20 320 110 L320 320 Z", g))
 
 
 def gate_leaf(right=False):
-    d, g = lingrad(0, 0, 160, 0, [(0, WOOD_D), (0.5, WOOD), (1, WOOD_D)])
+    d, g = lgrad_fill(0, 0, 160, 0, [(0, WOOD_D), (0.5, WOOD), (1, WOOD_D)])
     shape = "M0 320 L0 60 Q80 0 160 0 L160 320 Z" if not right else "M0 320 L0 0 Q80 0 160 60 L160 320 Z"
     body = d + path(shape, g, "#2e1c10", 4)
     for y in (80, 170, 260):
@@ -573,7 +583,7 @@ def title_art():
 
 def end_art():
     body = stone_wall(0, 0, W, 330) + floor(0, 330, W, H)
-    d, g = radgrad(300, 240, 260, [(0, "#fffbe6"), (0.6, "#ffe28a"), (1, "#d9a441")])
+    d, g = rgrad_fill(300, 240, 260, [(0, "#fffbe6"), (0.6, "#ffe28a"), (1, "#d9a441")])
     body += path("M190 340 L190 120 Q300 20 410 120 L410 340 Z", "#2b2330", "#7a6e86", 10)
     body += d + path("M205 340 L205 128 Q300 46 395 128 L395 340 Z", g)
     import math

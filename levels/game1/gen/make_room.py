@@ -4,24 +4,28 @@
 The room is kept as this script so positions shared by a close-up and its copy on the hub stay
 in one place. Run it from anywhere; it writes next to itself.
 """
-import json
 import os
-
-import art as A
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOM = os.path.dirname(HERE)
+sys.path.insert(0, HERE)
+sys.path.insert(0, os.path.join(HERE, '..', '..', '..', 'tools', 'levelgen'))
+import art as A  # noqa: E402
+from svgkit import ART  # noqa: E402
+from roomkit import SYM, controls, icon_bar, room_controls, room_record, write_room  # noqa: E402
 
 AA_TARGETS = [6, 7, 8, 9, 2, 3, 4, 5, 6, 7, 2, 3, 4, 5, 9, 8]
 BB_TARGETS = [5, 2, 3, 4, 6]
 DIAL_FRAMES = 10
 
-arts = {}
-symbols = {}
+# The cellar writes its symbols and art entries in its own shape (no frame count on a still
+# symbol, a part's place always given), so it fills the shared tables through these helpers.
+symbols = SYM
 
 
 def add_art(name, text):
-    arts[name] = text
+    ART[name] = text
     return name
 
 
@@ -123,18 +127,14 @@ add_art("g1_gate_leaf", A.gate_leaf())
 add_art("g1_sword_slot", A.sword_in_slot())
 
 # ---- controls and icons ----------------------------------------------------------------------
-simple("g1_closebtn", "g1_btn_close")
-simple("g1_downbtn", "g1_btn_down")
-simple("g1_gateicon", "g1_gate_icon")
-simple("g1_playbtn", "g1_play")
+controls("g1_", [("g1_closebtn", "btn_close"), ("g1_downbtn", "btn_down"), ("g1_gateicon", "gate_icon"),
+                 ("g1_playbtn", "play")], frames=None)
 ICON_ART = ["g1_icon_axe", "g1_icon_key", "g1_icon_bottle", "g1_icon_key2", "g1_icon_wings", "g1_icon_sword"]
-icons = []
-for i, a in enumerate(ICON_ART):
+for a in ICON_ART:
     simple(a, a)
-    icon = {"name": f"obj{i + 1}", "symbol": a, "x": A.BAR_X + 6, "y": 59 + i * 62}
-    if i == 1:
-        icon["examine"] = "img11"
-    icons.append(icon)
+# one column of icons, each symbol named after its art
+icons = icon_bar(ICON_ART, {a: f"obj{i + 1}" for i, a in enumerate(ICON_ART)}, A.BAR_X + 6, 59, 0, 62, columns=1,
+                 examine={"g1_icon_key": "img11"}, symbol_of={a: a for a in ICON_ART})
 
 # ---- dials and marks ----------------------------------------------------------------------------
 symbols["g1_dial"] = {"frames": DIAL_FRAMES, "parts": [{"art": "g1_dial_bg"}] + [
@@ -430,33 +430,9 @@ clips = [
     for k in range(1, 6)
 ]
 
-room = {
-    "hubs": 1,
-    "title": {"art": [part("g1_title")], "play_btn": {"symbol": "g1_playbtn", "x": 240, "y": 150}},
-    "end": {"art": [part("g1_end")]},
-    "controls": [
-        {"name": "closebtn", "symbol": "g1_closebtn", "x": A.BAR_X + 8, "y": 6},
-        {"name": "downbtn", "symbol": "g1_downbtn", "x": 240, "y": 438},
-        {"name": "gateicon", "symbol": "g1_gateicon", "x": A.BAR_X + 8, "y": 434},
-    ],
-    "icons": icons,
-    "views": views,
-    "dropRules": drop_rules,
-    "clicks": [],
-    "clips": clips,
-    "symbols": symbols,
-}
+room = room_record("g1_", room_controls((A.BAR_X + 8, 6), (240, 438), (A.BAR_X + 8, 434), symbol_prefix="g1_"),
+                   icons, views, drop_rules, clips, hubs=1, play_y=150, clicks=[], play_symbol="g1_playbtn",
+                   backdrop=part)
 
 if __name__ == "__main__":
-    art_dir = os.path.join(ROOM, "art")
-    os.makedirs(art_dir, exist_ok=True)
-    for f in os.listdir(art_dir):
-        if f.endswith(".svg") and f[:-4] not in arts:
-            os.remove(os.path.join(art_dir, f))
-    for name, text in arts.items():
-        with open(os.path.join(art_dir, name + ".svg"), "w") as f:
-            f.write(text)
-    with open(os.path.join(ROOM, "room.json"), "w") as f:
-        json.dump(room, f, indent=1)
-        f.write("\n")
-    print(f"{len(arts)} pictures, {len(symbols)} symbols, {len(views)} views")
+    write_room(ROOM, room, "views", len(views), newline=True)

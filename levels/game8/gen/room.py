@@ -9,7 +9,7 @@ sys.path.insert(0, HERE)
 import art as A
 import targets as T
 from symbols import (SYM, sym, part, keyed, child, k, hot, item_symbols, controls, write_room, room_controls, counters,
-                     room_record)
+                     room_record, icon_bar, rule, reveal as kit_reveal)
 import layout as L
 
 OUT = os.path.dirname(HERE)
@@ -48,15 +48,6 @@ def flags(*nums):
 
 
 # ---------------- drop rules (mless order) ----------------
-def rule(view, icons, target, effects, chain=None, when=None):
-    d = {'view': view, 'target': target, 'icons': icons, 'effects': effects}
-    if when:
-        d['when'] = when
-    if chain:
-        d['chain'] = chain
-    return d
-
-
 def simple(view, icon, target, flag, move=('play', 2)):
     mv = {'play': target, 'from': move[1]} if move[0] == 'play' else {'stop': target, 'at': move[1]}
     return rule(view, [icon], target, [mv, {'hide': icon}, {'set': flag}])
@@ -105,10 +96,8 @@ rules.append(rule('gate', ['obj30'], 'gate1', [{'play': 'gate1', 'from': 2}, {'h
 
 # ---------------- clip instances ----------------
 def reveal(view, name, last, flag, pick=None):
-    d = {'view': view, 'name': name, 'kind': 'RevealClip', 'last': last, 'lock': False, 'flag': flag}
-    if pick:
-        d['pickUp'] = pick
-    return d
+    # Game8's reveals are all written with their lock off.
+    return kit_reveal(view, name, last, flag, pick, lock=False)
 
 
 def click_open(view, name, guard, last, pick):
@@ -157,11 +146,9 @@ clips = [
 
 views = L.views(pu)
 
-icons = []
-for i in range(1, 31):
-    o = f'obj{i}'
-    c, r = (i - 1) % 3, (i - 1) // 3
-    icons.append({'name': o, 'symbol': 'icon_' + ICONS[o][1], 'x': 484 + c * 38, 'y': 6 + r * 44})
+# Several icons show one item's picture, so the bar is laid out by icon rather than by item.
+icons = icon_bar(list(ICONS), {o: o for o in ICONS}, 484, 6, 38, 44, columns=3,
+                 symbol_of={o: 'icon_' + ICONS[o][1] for o in ICONS})
 
 sym('counter_txt', text={'size': 18, 'color': '#f1e4c4', 'align': 'center', 'w': 28, 'h': 24, 'value': '0'})
 controls('g8_', ('btn_close', 'btn_down', 'btn_left', 'btn_right', 'gate_icon', 'playbtn'))
