@@ -54,7 +54,10 @@ bool textFits(TTF_Font* font, const std::string& text) {
     return true;
 }
 
-int rasterPx(double px) { return std::clamp(int(std::lround(px)), 1, kMaxRasterPx); }
+int rasterPx(double px) {
+    if (!(px >= 1)) return 1;  // NaN too
+    return px < kMaxRasterPx ? std::max(1, int(std::lround(px))) : kMaxRasterPx;
+}
 
 // Upright and unmirrored: a picture under this matrix lands on an axis-aligned rectangle, so
 // it can be copied without rotating.
@@ -424,20 +427,20 @@ void Renderer::drawQuad(const Quad& q, size_t index) {
         bounds = *exact;
     } else {
         Rect r = q.m.mapRect({0, 0, q.w, q.h});
-        int x0 = int(std::floor(r.x)) - 1, y0 = int(std::floor(r.y)) - 1;
-        bounds = {x0, y0, int(std::ceil(r.x + r.w)) + 1 - x0, int(std::ceil(r.y + r.h)) + 1 - y0};
+        int x0 = wholePixel(r.x) - 1, y0 = wholePixel(r.y) - 1;
+        bounds = {x0, y0, -wholePixel(-(r.x + r.w)) + 1 - x0, -wholePixel(-(r.y + r.h)) + 1 - y0};
     }
     const SDL_Rect* hider = nullptr;
-    int hidden = 0;
+    int64_t hidden = 0;
     for (const Occluder& o : occluders_) {
         SDL_Rect overlap;
         if (o.index <= index || !SDL_IntersectRect(&bounds, &o.rect, &overlap)) continue;
-        if (overlap.w * overlap.h > hidden) {
-            hidden = overlap.w * overlap.h;
+        if (int64_t(overlap.w) * overlap.h > hidden) {
+            hidden = int64_t(overlap.w) * overlap.h;
             hider = &o.rect;
         }
     }
-    if (hider && hidden == bounds.w * bounds.h) {
+    if (hider && hidden == int64_t(bounds.w) * bounds.h) {
         ++stats_.hiddenLastFrame;
         return;
     }
