@@ -22,9 +22,10 @@ void whiten(SDL_Surface* s) {
     if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
 }
 
-// Where the root element's start tag ends: the offset of its closing '>' (or of the '/' of
-// "/>"), and whether it has a view box. Declarations, comments and processing instructions
-// before it are stepped over; quoted attribute values may hold '>'.
+// Where the root element's start tag ends, read as the SVG loader reads it: a tag runs from
+// '<' to the next '>' whatever quotes lie between, and tags opening with '?' or '!'
+// (declarations, comments) are passed over. `end` is the offset of that '>' (or of the '/' of
+// "/>"); npos when the first element is not <svg>.
 struct RootTag {
     size_t end = std::string::npos;
     bool hasViewBox = false;
@@ -32,53 +33,26 @@ struct RootTag {
 
 RootTag findRootTag(const std::string& s) {
     RootTag tag;
-    size_t i = 0;
-    while ((i = s.find('<', i)) != std::string::npos) {
-        if (s.compare(i, 4, "<!--") == 0) {
-            size_t e = s.find("-->", i + 4);
-            if (e == std::string::npos) return tag;
-            i = e + 3;
-        } else if (s.compare(i, 2, "<?") == 0 || s.compare(i, 2, "<!") == 0) {
-            size_t e = s.find('>', i + 2);
-            if (e == std::string::npos) return tag;
-            i = e + 1;
-        } else {
-            break;
-        }
-    }
-    if (i == std::string::npos || s.compare(i, 4, "<svg") != 0 || i + 4 >= s.size()) return tag;
-    char after = s[i + 4];
-    if (after != '>' && after != '/' && !std::isspace(static_cast<unsigned char>(after))) return tag;
-    // Attributes as name = "value" pairs up to the tag's end.
-    size_t j = i + 4;
-    auto skipSpace = [&] {
-        while (j < s.size() && std::isspace(static_cast<unsigned char>(s[j]))) ++j;
-    };
-    for (;;) {
-        skipSpace();
-        if (j >= s.size()) return tag;
-        if (s[j] == '>' || s.compare(j, 2, "/>") == 0) {
-            tag.end = j;
-            return tag;
-        }
-        size_t nameStart = j;
-        while (j < s.size() && s[j] != '=' && s[j] != '>' && s[j] != '/' && !std::isspace(static_cast<unsigned char>(s[j])))
-            ++j;
-        std::string name = s.substr(nameStart, j - nameStart);
-        skipSpace();
-        if (j >= s.size() || s[j] != '=') {
-            if (name.empty()) ++j;  // a stray character
+    for (size_t i = s.find('<'); i != std::string::npos; i = s.find('<', i + 1)) {
+        size_t close = s.find('>', i);
+        if (close == std::string::npos) return tag;
+        char first = i + 1 < s.size() ? s[i + 1] : '\0';
+        if (first == '?' || first == '!') {
+            i = close;
             continue;
         }
-        ++j;
-        skipSpace();
-        if (j >= s.size() || (s[j] != '"' && s[j] != '\'')) continue;
-        char quote = s[j++];
-        size_t close = s.find(quote, j);
-        if (close == std::string::npos) return tag;
-        if (name == "viewBox") tag.hasViewBox = true;
-        j = close + 1;
+        if (s.compare(i, 4, "<svg") != 0) return tag;
+        char after = s[i + 4];
+        if (after != '>' && after != '/' && !std::isspace(static_cast<unsigned char>(after))) return tag;
+        tag.end = (close > i + 4 && s[close - 1] == '/') ? close - 1 : close;
+        for (size_t v = s.find("viewBox", i); v != std::string::npos && v < close; v = s.find("viewBox", v + 1)) {
+            size_t e = v + 7;
+            while (e < close && std::isspace(static_cast<unsigned char>(s[e]))) ++e;
+            if (std::isspace(static_cast<unsigned char>(s[v - 1])) && e < close && s[e] == '=') tag.hasViewBox = true;
+        }
+        return tag;
     }
+    return tag;
 }
 
 std::string number(double v) {

@@ -112,9 +112,9 @@ void Renderer::uploadMade(size_t maxBytes) {
 }
 
 bool Renderer::pumpAhead() {
-    uploadMade();
+    uploadMade(4 * kUploadBytesPerFrame);
     cache_.trim();
-    return !ahead_->idle();
+    return !ahead_->idle() || ahead_->heldBytes() > 0;
 }
 
 void Renderer::finishAhead() {

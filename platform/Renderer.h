@@ -63,9 +63,9 @@ public:
     }
     void setCacheBudgetBytes(size_t bytes) { cache_.setBudgetBytes(bytes); }
 
-    // Turns the rasters made ahead so far into textures; true while more are being made. A
-    // loop that draws only when something changed calls it when idle, so the work is not
-    // left for the next frame.
+    // Turns rasters made ahead into textures (a few frames' worth per call); true while more
+    // are made or being made. A loop that draws only when something changed calls it while it
+    // has nothing to draw, so the work is not left for the frame that needs it.
     bool pumpAhead();
     // Waits for every raster asked for ahead and turns them into textures (tests and
     // measurements, which want a settled state).

@@ -77,6 +77,15 @@ SdlWindowBackend::SdlWindowBackend(Engine& engine, SDL_Window* window, SDL_Rende
     int display = SDL_GetWindowDisplayIndex(window_);
     if (SDL_GetCurrentDisplayMode(display < 0 ? 0 : display, &mode) == 0 && mode.refresh_rate > 0)
         frameIntervalMs_ = 1000.0 / mode.refresh_rate;
+    // Art made ahead on the renderer's workers wakes the loop, which turns it into textures
+    // while it has nothing to draw.
+    aheadReadyEvent_ = SDL_RegisterEvents(1);
+    if (aheadReadyEvent_ != Uint32(-1))
+        renderer_->setOnAheadReady([type = aheadReadyEvent_] {
+            SDL_Event e{};
+            e.type = type;
+            SDL_PushEvent(&e);
+        });
 }
 
 SdlWindowBackend::~SdlWindowBackend() {
@@ -99,6 +108,7 @@ double SdlWindowBackend::sleepMs(double nowMs, double lastTickMs, double lastFra
     // Work that is due at once (a tween, a posted event) still waits for the display's next
     // frame: ticking faster than the display shows frames would show nothing more.
     wait = std::max(wait, lastTickMs + frameIntervalMs_ - nowMs);
+    if (aheadPending_) wait = std::min(wait, frameIntervalMs_);
     if (frameWanted() && !minimised_) wait = std::min(wait, std::max(0.0, lastFrameMs + frameIntervalMs_ - nowMs));
     return std::max(0.0, wait);
 }
@@ -142,7 +152,10 @@ bool SdlWindowBackend::pass(double dtMs, double maxTickMs, bool mayDraw) {
     engine_.tick(std::clamp(dtMs, 0.0, maxTickMs));
     if (engine_.lifecycle().quitRequested) return false;
     updateCursor();
-    if (mayDraw && !minimised_ && frameWanted()) renderFrame();
+    if (mayDraw && !minimised_ && frameWanted())
+        renderFrame();
+    else
+        aheadPending_ = renderer_->pumpAhead();
     return true;
 }
 

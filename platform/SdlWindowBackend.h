@@ -91,6 +91,8 @@ private:
     bool frameOwed_ = true;       // the window needs a frame whatever the stage says
     uint64_t framesDrawn_ = 0;
     double frameIntervalMs_ = 1000.0 / 60.0;
+    Uint32 aheadReadyEvent_ = 0;  // posted by the renderer's workers: a raster is made
+    bool aheadPending_ = false;   // rasters made ahead wait to be turned into textures
 };
 
 }  // namespace mk

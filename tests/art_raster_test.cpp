@@ -15,8 +15,11 @@ TEST(ArtRaster, TheRootIsAskedForThePixelSizeAfterItsOwnAttributes) {
         {"plain", "<svg viewBox='0 0 3 2'><rect/></svg>", "<svg viewBox='0 0 3 2'" + sized + "><rect/></svg>"},
         {"declaration and comment first", "<?xml version='1.0'?><!-- <svg> --><svg viewBox='0 0 3 2'></svg>",
          "<?xml version='1.0'?><!-- <svg> --><svg viewBox='0 0 3 2'" + sized + "></svg>"},
+        // The loader ends a tag at its first '>', quoted or not, and sees no view box after it.
         {"'>' inside a value", "<svg data-x='a>b' viewBox=\"0 0 3 2\"><g/></svg>",
-         "<svg data-x='a>b' viewBox=\"0 0 3 2\"" + sized + "><g/></svg>"},
+         "<svg data-x='a" + sized + " viewBox=\"0 0 3 2\">b' viewBox=\"0 0 3 2\"><g/></svg>"},
+        {"a view box in a value only", "<svg data-x='viewBox=1' width='3' height='2'/>",
+         "<svg data-x='viewBox=1' width='3' height='2'" + sized + " viewBox=\"0 0 3 2\"/>"},
         {"self-closing", "<svg viewBox='0 0 3 2'/>", "<svg viewBox='0 0 3 2'" + sized + "/>"},
         {"no view box: the measured size becomes one", "<svg width='3' height='2'><rect/></svg>",
          "<svg width='3' height='2'" + sized + " viewBox=\"0 0 3 2\"><rect/></svg>"},
