@@ -45,8 +45,6 @@ int rasterPx(double px) { return std::clamp(int(std::lround(px)), 1, kMaxRasterP
 // it can be copied without rotating.
 bool upright(const Matrix& m) { return std::fabs(m.b) < 1e-9 && std::fabs(m.c) < 1e-9 && m.a > 0 && m.d > 0; }
 
-// The whole-pixel rectangle a w x h picture is copied to under an upright `m` from a raster
-// of tw x th pixels: its top-left corner rounded to the nearest pixel.
 // A package may place a picture at 1e300 or scale it to infinity: such a corner lands far off
 // the output (NaN too) instead of being converted to int out of its range.
 int wholePixel(double v) {
@@ -55,6 +53,8 @@ int wholePixel(double v) {
     if (!(f > -kFar)) return -int(kFar);
     return f < kFar ? int(f) : int(kFar);
 }
+// The whole-pixel rectangle a w x h picture is copied to under an upright `m` from a raster
+// of tw x th pixels: its top-left corner rounded to the nearest pixel.
 SDL_Rect pixelRect(const Matrix& m, int tw, int th) { return {wholePixel(m.tx), wholePixel(m.ty), tw, th}; }
 
 }  // namespace
