@@ -106,6 +106,11 @@ std::optional<std::string> jsonShapeProblem(std::span<const uint8_t> bytes,
 std::optional<std::string> packageShapeProblem(std::span<const uint8_t> bytes,
                                                const PackageBudget& budget = kPackageBudget);
 
+// One picture's byte count against its limit, for a file measured before it is read; the
+// message names `artId`.
+std::optional<std::string> artBytesProblem(std::string_view artId, uint64_t byteCount,
+                                           const PackageBudget& budget = kPackageBudget);
+
 // One picture's size, element count, nesting and raster size; the message names `artId`.
 std::optional<std::string> artBudgetProblem(std::string_view artId, std::string_view svg,
                                             const PackageBudget& budget = kPackageBudget);
