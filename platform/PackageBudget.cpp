@@ -117,11 +117,15 @@ std::optional<std::string> packageShapeProblem(std::span<const uint8_t> bytes, c
     return std::nullopt;
 }
 
+std::optional<std::string> artBytesProblem(std::string_view artId, uint64_t byteCount, const PackageBudget& budget) {
+    if (byteCount <= budget.svgBytesPerArt) return std::nullopt;
+    return "art " + quotedName(artId) + ": " +
+           overLimit(std::to_string(byteCount) + " bytes of SVG", budget.svgBytesPerArt, "bytes per art entry");
+}
+
 std::optional<std::string> artBudgetProblem(std::string_view artId, std::string_view svg, const PackageBudget& budget) {
     const std::string where = "art " + quotedName(artId) + ": ";
-    if (svg.size() > budget.svgBytesPerArt)
-        return where + overLimit(std::to_string(svg.size()) + " bytes of SVG", budget.svgBytesPerArt,
-                                 "bytes per art entry");
+    if (auto problem = artBytesProblem(artId, svg.size(), budget)) return problem;
     SvgOutline outline = scanSvg(svg);
     // What the SVG loader may find, not only what the scan parsed: markup inside a comment
     // that holds a '>' is drawn by the loader.

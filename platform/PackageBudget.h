@@ -54,9 +54,10 @@ struct PackageBudget {
     // ten times the busiest one's); 20 000 is eight times that, some 10 MB of clips.
     uint64_t shownAtOnce;
     // Text of one text field. The font library lays out every line against the rest of the
-    // text, so its cost grows with the square of the length. Shipped fields hold at most one
-    // character and the shell's longest line a few dozen; 4 096 bytes lay out in a fraction of
-    // a second. The renderer draws no longer text either, wherever it comes from.
+    // text, so its cost grows with the square of the length (600 KB of short lines took more
+    // than two minutes). Shipped fields start with at most one character and show short
+    // counts; 4 096 bytes lay out in a fraction of a second. The renderer draws no longer text
+    // either, wherever it comes from.
     uint64_t textBytesPerField;
     // SVG text of one picture. Shipped pictures reach 13.4 KB; 512 KiB is nearly four times a
     // tenfold picture.
@@ -104,6 +105,11 @@ std::optional<std::string> jsonShapeProblem(std::span<const uint8_t> bytes,
 // The two above for a package's bytes; messages start with "package: ".
 std::optional<std::string> packageShapeProblem(std::span<const uint8_t> bytes,
                                                const PackageBudget& budget = kPackageBudget);
+
+// One picture's byte count against its limit, for a file measured before it is read; the
+// message names `artId`.
+std::optional<std::string> artBytesProblem(std::string_view artId, uint64_t byteCount,
+                                           const PackageBudget& budget = kPackageBudget);
 
 // One picture's size, element count, nesting and raster size; the message names `artId`.
 std::optional<std::string> artBudgetProblem(std::string_view artId, std::string_view svg,

@@ -63,9 +63,6 @@ int rasterPx(double px) {
 // it can be copied without rotating.
 bool upright(const Matrix& m) { return std::fabs(m.b) < 1e-9 && std::fabs(m.c) < 1e-9 && m.a > 0 && m.d > 0; }
 
-// The whole-pixel rectangle a picture is copied to under an upright `m` from a raster of
-// tw x th pixels: its top-left corner in the pixel it falls in, where SDL's software renderer
-// puts any copy, so pictures stand where they always stood.
 // A package may place a picture at 1e300 or scale it to infinity: such a corner lands far off
 // the output (NaN too) instead of being converted to int out of its range.
 int wholePixel(double v) {
@@ -74,6 +71,9 @@ int wholePixel(double v) {
     if (!(f > -kFar)) return -int(kFar);
     return f < kFar ? int(f) : int(kFar);
 }
+// The whole-pixel rectangle a picture is copied to under an upright `m` from a raster of
+// tw x th pixels: its top-left corner in the pixel it falls in, where SDL's software renderer
+// puts any copy, so pictures stand where they always stood.
 SDL_Rect pixelRect(const Matrix& m, int tw, int th) { return {wholePixel(m.tx), wholePixel(m.ty), tw, th}; }
 
 }  // namespace

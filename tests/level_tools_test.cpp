@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/LevelPackage.h"
@@ -163,6 +164,25 @@ TEST_F(LevelToolsTest, CheckerReportsFileElementAndProblem) {
     EXPECT_EQ(levelFromFileName("level42.mkl"), 42);
     EXPECT_EQ(levelFromFileName("level.mkl"), std::nullopt);
     EXPECT_EQ(levelFromFileName("game1.mkl"), std::nullopt);
+}
+
+// What the checker and the packer are pointed at by mistake is refused at once: a FIFO is never
+// waited on, a device never read to its end, and an art file over its limit never read at all.
+TEST_F(LevelToolsTest, ToolsRefuseWhatIsNoPackageFileAtOnce) {
+    const fs::path fifo = root / "level7.mkl";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const fs::path& file : {fifo, fs::path("/dev/zero"), root}) {
+        auto problems = checkPackageFile(file);
+        ASSERT_EQ(problems.size(), 1u) << file;
+        EXPECT_EQ(problems[0], file.string() + ": not a regular file");
+    }
+    const fs::path dir = makeRoom("huge");
+    const fs::path art = dir / "art" / "sky.svg";
+    { std::ofstream(art) << "<svg viewBox='0 0 1 1'/>"; }
+    fs::resize_file(art, uintmax_t{64} << 30);  // sparse: 64 GB claimed, nothing on disk
+    PackResult packed = packRoomFolder(dir);
+    EXPECT_EQ(packed.error, art.string() + ": art \"sky\": 68719476736 bytes of SVG, over the limit of 524288 bytes "
+                                           "per art entry");
 }
 
 TEST_F(LevelToolsTest, RoomChecksSeeTheArtIdsAndEveryProblemIsListed) {

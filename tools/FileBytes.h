@@ -6,10 +6,14 @@
 #include <span>
 #include <string>
 
+#include "platform/PackageBudget.h"
+
 namespace mk::tools {
 
-// The file's bytes, or nullopt (with `error` set) when it cannot be read.
-std::optional<std::string> readFileBytes(const std::filesystem::path& file, std::string* error = nullptr);
+// The file's bytes, or nullopt (with `error` set) when it cannot be read, is no regular file
+// (a FIFO or a device is refused at once, never waited on) or holds more than `maxBytes`.
+std::optional<std::string> readFileBytes(const std::filesystem::path& file, std::string* error = nullptr,
+                                         uint64_t maxBytes = kPackageBudget.packageBytes);
 // "file: N bytes, over the limit ..." when the file is larger than a whole package may be;
 // asks only for its size, so an oversized file costs nothing to refuse.
 std::optional<std::string> fileOverBudget(const std::filesystem::path& file);

@@ -54,7 +54,14 @@ PackResult packRoomFolder(const fs::path& roomDir, const RoomProblems& roomProbl
                 result.warnings.push_back(file.string() + ": not an .svg file, left out");
                 continue;
             }
-            auto svg = readFileBytes(file, &error);
+            // Measured before it is read: an oversized file costs nothing to refuse.
+            std::error_code sizeError;
+            const uintmax_t size = fs::file_size(file, sizeError);
+            if (auto problem = sizeError ? std::nullopt : artBytesProblem(file.stem().string(), size)) {
+                result.error = file.string() + ": " + *problem;
+                return result;
+            }
+            auto svg = readFileBytes(file, &error, kPackageBudget.svgBytesPerArt);
             if (!svg) {
                 result.error = error;
                 return result;
