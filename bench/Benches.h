@@ -14,8 +14,9 @@ void benchSaveRecord(const BenchOptions& options);
 void benchSyntheticScene(const BenchOptions& options);
 void benchPackageRefusal(const BenchOptions& options);
 
-// The child side of the resident-size benchmark: starts `starts` rooms in this process and
+// The child side of the resident-size benchmark: starts `starts` rooms in this process, the
+// first of them the room at `firstRoom` in the room order, and
 // prints its peak resident size in KiB.
-int residentSizeChild(int starts);
+int residentSizeChild(int starts, int firstRoom);
 
 }  // namespace mk::bench

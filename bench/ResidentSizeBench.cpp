@@ -16,12 +16,13 @@ namespace mk::bench {
 namespace {
 
 // The child's peak resident size in MiB, or a negative number if it failed.
-double childPeakMiB(int starts) {
+double childPeakMiB(int starts, int firstRoom = 0) {
     char self[4096];
     ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
     if (n <= 0) return -1;
     self[n] = 0;
-    std::string command = "'" + std::string(self) + "' --resident-child " + std::to_string(starts);
+    std::string command = "'" + std::string(self) + "' --resident-child " + std::to_string(starts) + " " +
+                          std::to_string(firstRoom);
     FILE* p = popen(command.c_str(), "r");
     if (!p) return -1;
     long kib = -1;
@@ -32,12 +33,12 @@ double childPeakMiB(int starts) {
 
 }  // namespace
 
-int residentSizeChild(int starts) {
+int residentSizeChild(int starts, int firstRoom) {
     try {
         BenchGame g(1280, 720);
         g.toLevelList();
         for (int i = 0; i < starts; ++i) {
-            const ShippedRoom& r = kRooms[size_t(i) % std::size(kRooms)];
+            const ShippedRoom& r = kRooms[size_t(firstRoom + i) % std::size(kRooms)];
             g.showLevelPage(r.level);
             g.run("tap Level" + std::to_string(r.level) + "\nsettle\n");
             g.render();
@@ -64,9 +65,22 @@ void benchResidentSize(const BenchOptions&) {
         note("a counting child failed");
         return;
     }
-    figure("one room started", one, "MiB", 60);
-    figure("nine rooms started one after another, twice", all, "MiB", 1.25 * one);
-    figure("ratio nine rooms twice : one room", all / one, "x", 1.25);
+    // Rooms differ in size, so growth is judged against the largest room started on its own as
+    // well as against the first: what a level start must not leave behind shows in both.
+    double largest = one;
+    std::string largestName = kRooms[0].room;
+    for (int k = 1; k < int(std::size(kRooms)); ++k) {
+        double alone = childPeakMiB(1, k);
+        if (alone > largest) {
+            largest = alone;
+            largestName = kRooms[size_t(k)].room;
+        }
+    }
+    figure("one room started (the first, " + std::string(kRooms[0].room) + ")", one, "MiB", 60);
+    figure("largest room started on its own (" + largestName + ")", largest, "MiB", 60);
+    figure("nine rooms started one after another, twice", all, "MiB", 1.25 * largest);
+    figure("ratio nine rooms twice : the first room", all / one, "x", 1.25);
+    figure("ratio nine rooms twice : the largest room", all / largest, "x", 1.25);
 }
 
 }  // namespace mk::bench

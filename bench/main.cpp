@@ -18,7 +18,8 @@ int main(int argc, char** argv) {
     std::string only;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
-        if (a == "--resident-child" && i + 1 < argc) return residentSizeChild(std::atoi(argv[i + 1]));
+        if (a == "--resident-child" && i + 1 < argc)
+            return residentSizeChild(std::atoi(argv[i + 1]), i + 2 < argc ? std::atoi(argv[i + 2]) : 0);
         if (a == "--quick") options.quick = true;
         else if (a == "--only" && i + 1 < argc) only = argv[++i];
         else {

@@ -22,7 +22,20 @@ void releaseFreedMemory() {
     malloc_trim(0);
 #endif
 }
+
+// Pixel buffers are large and come and go with levels. The C library raises its threshold for
+// serving a block from its own mapping each time such a block is freed, so after the first
+// level every later raster lands in the heap, which fragments and never shrinks. A fixed
+// threshold keeps every raster in a mapping of its own that is returned whole when it is freed.
+void keepLargeBuffersOutOfTheHeap() {
+#ifdef __GLIBC__
+    static const bool once = [] { return mallopt(M_MMAP_THRESHOLD, 256 * 1024) == 1; }();
+    (void)once;
+#endif
+}
 }  // namespace
+
+TextureCache::TextureCache(size_t budgetBytes) : budget_(budgetBytes) { keepLargeBuffersOutOfTheHeap(); }
 
 const TextureCache::Entry* TextureCache::find(const TextureKey& key) {
     auto it = map_.find(key);

@@ -49,7 +49,7 @@ public:
         uint64_t frame = 0;   // the last frame that used it
     };
 
-    explicit TextureCache(size_t budgetBytes = kDefaultBudgetBytes) : budget_(budgetBytes) {}
+    explicit TextureCache(size_t budgetBytes = kDefaultBudgetBytes);
     ~TextureCache() { clear(); }
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
