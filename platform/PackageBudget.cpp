@@ -1,11 +1,13 @@
 #include "platform/PackageBudget.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/SvgDrawCost.h"
 #include "platform/SvgScan.h"
 #include "platform/UntrustedText.h"
 
@@ -133,16 +135,30 @@ std::optional<std::string> artBudgetProblem(std::string_view artId, std::string_
     if (elements > budget.svgElementsPerArt)
         return where + overLimit(std::to_string(elements) + " SVG elements", budget.svgElementsPerArt,
                                  "elements per art entry");
-    if (outline.maxDepth > budget.svgNestingPerArt)
-        return where + overLimit("SVG elements nested " + std::to_string(outline.maxDepth) + " deep",
-                                 budget.svgNestingPerArt, "levels per art entry");
-    if (auto size = svgViewSize(outline)) {
-        const double side = static_cast<double>(budget.rasterSidePx);
-        if (size->first > side || size->second > side) {
-            char measure[64];
-            std::snprintf(measure, sizeof measure, "a picture of %g x %g units", size->first, size->second);
-            return where + overLimit(measure, static_cast<uint64_t>(budget.rasterSidePx), "pixels per texture side");
-        }
+    const auto size = svgViewSize(outline);
+    const double side = static_cast<double>(budget.rasterSidePx);
+    // A picture without a size of its own is drawn no larger than a texture.
+    const double diagonal = size ? std::hypot(size->first, size->second) : std::hypot(side, side);
+    const SvgDrawCost cost = measureSvgDrawCost(svg, diagonal);
+    // Groups as the loader nests them, which markup hidden from the scan can deepen.
+    const std::size_t depth = std::max(outline.maxDepth, cost.groupDepth + 1);
+    if (depth > budget.svgNestingPerArt)
+        return where + overLimit("SVG elements nested " + std::to_string(depth) + " deep", budget.svgNestingPerArt,
+                                 "levels per art entry");
+    if (size && (size->first > side || size->second > side)) {
+        char measure[64];
+        std::snprintf(measure, sizeof measure, "a picture of %g x %g units", size->first, size->second);
+        return where + overLimit(measure, static_cast<uint64_t>(budget.rasterSidePx), "pixels per texture side");
+    }
+    if (cost.pathItems > budget.svgPathItemsPerArt)
+        return where + overLimit(std::to_string(cost.pathItems) + " numbers and commands in path data",
+                                 budget.svgPathItemsPerArt, "path items per art entry");
+    const double widest = diagonal * budget.svgStrokePerDiagonal;
+    if (!(cost.widestStroke <= widest)) {
+        char measure[64];
+        std::snprintf(measure, sizeof measure, " stroke %.6g units wide once transformed", cost.widestStroke);
+        return where + overLimit("a " + quotedName(cost.widestStrokeTag) + measure, static_cast<uint64_t>(std::ceil(widest)),
+                                 "units of stroke width (the picture's diagonal)");
     }
     return std::nullopt;
 }

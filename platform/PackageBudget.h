@@ -62,9 +62,22 @@ struct PackageBudget {
     // SVG text of one picture. Shipped pictures reach 13.4 KB; 512 KiB is nearly four times a
     // tenfold picture.
     uint64_t svgBytesPerArt;
-    // Elements of one picture: what its parse and each rasterisation cost. Shipped pictures have
-    // at most 165; 8 192 is five times a tenfold picture.
+    // Elements of one picture: what its parse and each rasterisation cost. Each element that
+    // covers the picture costs the rasteriser about 1.8 ms at 600 x 400 pixels, so 8 192 of them
+    // took 15 s. Shipped pictures have at most 165; 4 096 is the least power of two that holds a
+    // tenfold picture within half, and bounds that case to about 7 s.
     uint64_t svgElementsPerArt;
+    // Numbers and commands in one picture's path data and polygon points: every segment is an
+    // edge the rasteriser keeps on every row it spans, so segments crossing the whole picture
+    // cost the square of their count (16 000 numbers took 5.5 s at 600 x 400, 80 000 more than
+    // two minutes). Shipped pictures hold at most 366; 8 192 holds a tenfold one within half.
+    uint64_t svgPathItemsPerArt;
+    // Widest stroke of one picture as a share of its diagonal, once the transforms of the
+    // element and its groups have scaled it. A wider stroke covers nothing more, yet each round
+    // join is cut into more pieces the wider it is, each spanning the picture (one path of 40 000
+    // joins 100 000 units wide took 2.5 GB). Shipped strokes are at most 26 units, under 4 % of
+    // their pictures' diagonals.
+    double svgStrokePerDiagonal;
     // Nesting of one picture's elements. Shipped pictures nest 4 deep; 32 is far above what a
     // drawing tool writes and below what the SVG loader's own attribute stack holds.
     uint64_t svgNestingPerArt;
@@ -85,7 +98,9 @@ inline constexpr PackageBudget kPackageBudget{
     .shownAtOnce = 20'000,
     .textBytesPerField = 4'096,
     .svgBytesPerArt = 512ull << 10,
-    .svgElementsPerArt = 8'192,
+    .svgElementsPerArt = 4'096,
+    .svgPathItemsPerArt = 8'192,
+    .svgStrokePerDiagonal = 1.0,
     .svgNestingPerArt = 32,
     .rasterSidePx = 4'096,
 };
@@ -111,7 +126,8 @@ std::optional<std::string> packageShapeProblem(std::span<const uint8_t> bytes,
 std::optional<std::string> artBytesProblem(std::string_view artId, uint64_t byteCount,
                                            const PackageBudget& budget = kPackageBudget);
 
-// One picture's size, element count, nesting and raster size; the message names `artId`.
+// One picture's size, element count, nesting, path data, stroke widths and raster size; the
+// message names `artId`.
 std::optional<std::string> artBudgetProblem(std::string_view artId, std::string_view svg,
                                             const PackageBudget& budget = kPackageBudget);
 

@@ -250,7 +250,7 @@ std::vector<Hostile> hostilePackages() {
                          return std::map<std::string, std::string>{
                              {"busy", "<svg viewBox='0 0 10 10'>" + repeat("<g/>", 10'000) + "</svg>"}};
                      },
-                     "art \"busy\"", "8192 elements per art entry"});
+                     "art \"busy\"", "4096 elements per art entry"});
     // The SVG loader ends a tag at the first '>', so it draws what a comment holding one hides.
     cases.push_back({"SvgElementsInAComment", [] { return smallRoom().dump(); },
                      [] {
@@ -258,13 +258,49 @@ std::vector<Hostile> hostilePackages() {
                              {"hidden", "<svg viewBox='0 0 10 10'><!-- > " + repeat("<rect width='10' height='10'/>", 10'000) +
                                             " --></svg>"}};
                      },
-                     "art \"hidden\"", "8192 elements per art entry"});
+                     "art \"hidden\"", "4096 elements per art entry"});
     cases.push_back({"SvgNesting", [] { return smallRoom().dump(); },
                      [] {
                          return std::map<std::string, std::string>{
                              {"deep", "<svg viewBox='0 0 10 10'>" + nested("<g>", "</g>", 40, "") + "</svg>"}};
                      },
                      "art \"deep\"", "32 levels per art entry"});
+    // Drawing cost beyond the element count: long paths and wide strokes, as measured when
+    // they were allowed (a path of 40 000 segments 1 000 units wide took a minute to draw).
+    auto oneArt = [](const char* id, std::string svg) {
+        return [id, svg] { return std::map<std::string, std::string>{{id, svg}}; };
+    };
+    const std::string zigzag = "M0 0" + repeat(" L600 400 L0 400", 20'000);
+    auto picture = [](const std::string& body) {
+        return "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 600 400'>" + body + "</svg>";
+    };
+    auto stroked = [&](const std::string& width, const std::string& path = "M0 0 L600 400 L0 400") {
+        return "<path d='" + path + "' fill='none' stroke='#000' stroke-width='" + width +
+               "' stroke-linejoin='round'/>";
+    };
+    const char* kStrokeLimit = "722 units of stroke width (the picture's diagonal)";
+    struct Drawn {
+        const char* name;
+        std::string svg;
+        const char* limit;
+    };
+    const Drawn drawn[] = {
+        {"SvgLongPath", picture(stroked("1", zigzag)), "8192 path items per art entry"},
+        {"SvgLongPolygon", picture("<polygon points='" + repeat("0,0 600,400 ", 5'000) + "'/>"),
+         "8192 path items per art entry"},
+        {"SvgLongPathInAComment", picture("<!-- > " + stroked("1", zigzag) + " -->"), "8192 path items per art entry"},
+        {"SvgWideStroke", picture(stroked("100000")), kStrokeLimit},
+        {"SvgWideStrokeInStyle", picture("<g style='stroke: #000; stroke-width: 1000'><path d='M0 0 L9 9'/></g>"),
+         kStrokeLimit},
+        {"SvgWideStrokeInherited", picture("<g stroke-width='8in'><g><path d='M0 0 L9 9'/></g></g>"), kStrokeLimit},
+        {"SvgScaledStroke", picture("<g transform='translate(5 5) scale(1000)'>" + stroked("1") + "</g>"), kStrokeLimit},
+        {"SvgScaledStrokeByMatrix", picture("<g transform='matrix(0 40 40 0 0 0)'><g transform='scale(20)'>" +
+                                            stroked("1") + "</g></g>"),
+         kStrokeLimit},
+        {"SvgTransformWithoutArguments", picture("<g transform='scale()'>" + stroked("1") + "</g>"), kStrokeLimit},
+    };
+    for (const Drawn& d : drawn)
+        cases.push_back({d.name, [] { return smallRoom().dump(); }, oneArt("drawn", d.svg), "art \"drawn\"", d.limit});
     cases.push_back({"RasterSize", [] { return smallRoom().dump(); },
                      [] { return std::map<std::string, std::string>{{"wide", "<svg viewBox='0 0 100000 10'/>"}}; },
                      "art \"wide\"", "4096 pixels per texture side"});
@@ -406,6 +442,8 @@ PackageBudget halfBudget() {
     half.svgBytesPerArt /= 2;
     half.svgElementsPerArt /= 2;
     half.svgNestingPerArt /= 2;
+    half.svgPathItemsPerArt /= 2;
+    half.svgStrokePerDiagonal /= 2;
     half.rasterSidePx /= 2;
     return half;
 }
