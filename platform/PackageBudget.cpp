@@ -153,6 +153,11 @@ std::optional<std::string> artBudgetProblem(std::string_view artId, std::string_
     if (cost.pathItems > budget.svgPathItemsPerArt)
         return where + overLimit(std::to_string(cost.pathItems) + " numbers and commands in path data",
                                  budget.svgPathItemsPerArt, "path items per art entry");
+    if (!(cost.dashes <= budget.svgDashesPerArt)) {
+        char measure[64];
+        std::snprintf(measure, sizeof measure, "dashed strokes of up to %.6g dashes", cost.dashes);
+        return where + overLimit(measure, static_cast<uint64_t>(budget.svgDashesPerArt), "dashes per art entry");
+    }
     const double widest = diagonal * budget.svgStrokePerDiagonal;
     if (!(cost.widestStroke <= widest)) {
         char measure[64];

@@ -78,6 +78,12 @@ struct PackageBudget {
     // joins 100 000 units wide took 2.5 GB). Shipped strokes are at most 26 units, under 4 % of
     // their pictures' diagonals.
     double svgStrokePerDiagonal;
+    // Dashes of one picture's dashed strokes, bounded from the length of each outline (the sum
+    // of its coordinates) over the length of its dash pattern: the loader cuts each dash along
+    // the whole outline, so a 0.00001-unit pattern, or an outline running to 1e15, never ended
+    // (more than a minute for a 200-byte picture). 200 000 dashes draw in 0.1 s. The one shipped
+    // dashed stroke is bounded by 2 600 dashes; 65 536 holds it tenfold within half.
+    double svgDashesPerArt;
     // Nesting of one picture's elements. Shipped pictures nest 4 deep; 32 is far above what a
     // drawing tool writes and below what the SVG loader's own attribute stack holds.
     uint64_t svgNestingPerArt;
@@ -101,6 +107,7 @@ inline constexpr PackageBudget kPackageBudget{
     .svgElementsPerArt = 4'096,
     .svgPathItemsPerArt = 8'192,
     .svgStrokePerDiagonal = 1.0,
+    .svgDashesPerArt = 65'536,
     .svgNestingPerArt = 32,
     .rasterSidePx = 4'096,
 };

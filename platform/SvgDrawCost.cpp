@@ -84,7 +84,41 @@ double functionScale(std::string_view name, const std::vector<double>& args) {
 struct Style {
     double scale = 1;  // of the transforms so far
     double width = 1;  // stroke width, before the transforms
+    double dash = 0;   // length of the dash pattern, before the transforms; 0: not dashed, -1: unbounded
 };
+
+// The length of a dash pattern as the loader keeps it, its first eight lengths: 0 when empty
+// ("none"), -1 when it cannot be bounded from below (font units).
+double dashPatternLength(std::string_view pattern, double diagonal) {
+    constexpr int kLoaderDashes = 8;
+    double sum = 0;
+    int count = 0;
+    for (std::size_t i = 0; i < pattern.size() && count < kLoaderDashes;) {
+        if (isSpace(pattern[i]) || pattern[i] == ',') {
+            ++i;
+            continue;
+        }
+        std::size_t end = i;
+        while (end < pattern.size() && !isSpace(pattern[end]) && pattern[end] != ',') ++end;
+        std::string_view item = pattern.substr(i, end - i);
+        if (item == "none") return 0;
+        const double length = lengthInUnits(item, diagonal);
+        if (std::isinf(length)) return -1;
+        sum += length;
+        ++count;
+        i = end;
+    }
+    return sum;
+}
+
+// Attributes holding lengths of a basic shape (rect, circle, ellipse, line).
+bool isShapeLength(std::string_view name) {
+    static constexpr std::string_view kNames[] = {"x", "y", "width", "height", "rx", "ry", "r",
+                                                  "cx", "cy", "x1", "y1", "x2", "y2"};
+    for (std::string_view n : kNames)
+        if (name == n) return true;
+    return false;
+}
 
 // An element's attributes as the loader reads them, applied to `style`.
 class AttributeReader {
@@ -96,6 +130,11 @@ public:
             applyStyle(value, style);
         } else if (name == "d" || name == "points") {
             cost_.pathItems += countPathItems(value);
+            extent_ += sumOfMagnitudes(value);
+        } else if (isShapeLength(name)) {
+            extent_ += lengthInUnits(value, diagonal_);
+        } else if (name == "stroke-dasharray") {
+            style.dash = dashPatternLength(value, diagonal_);
         } else if (name == "transform") {
             style.scale *= transformScaleBound(value);
         } else if (name == "stroke-width") {
@@ -105,7 +144,14 @@ public:
             widthSet_ = true;
         }
     }
-    void startElement() { widthSet_ = false; }
+    void startElement() {
+        widthSet_ = false;
+        extent_ = 0;
+    }
+    // The sum of |coordinate| of the element's geometry: its outline is at most 2 pi times as
+    // long (a segment is no longer than its endpoints' coordinates, an arc or circle no longer
+    // than 2 pi times its radius, a curve than its control points').
+    double extent() const { return extent_; }
 
 private:
     // "name: value; ..." pairs, each applied as an attribute.
@@ -128,9 +174,24 @@ private:
     double diagonal_;
     SvgDrawCost& cost_;
     bool widthSet_ = false;
+    double extent_ = 0;
 };
 
 }  // namespace
+
+double sumOfMagnitudes(std::string_view data) {
+    double sum = 0;
+    for (std::size_t i = 0; i < data.size();) {
+        if (!startsNumber(data[i])) {
+            ++i;
+            continue;
+        }
+        const std::size_t n = numberLength(data.substr(i));
+        sum += std::fabs(numberAt(data.substr(i), n));
+        i += n;
+    }
+    return sum;
+}
 
 std::size_t countPathItems(std::string_view data) {
     std::size_t items = 0;
@@ -257,6 +318,10 @@ SvgDrawCost measureSvgDrawCost(std::string_view svg, double diagonal) {
                 cost.groupDepth = std::max(cost.groupDepth, groups.size());
             }
         } else {
+            // The loader scales dashes by the transform's mean scale, which is at least half of
+            // how much it lengthens the outline; so the transform cancels but for a factor 2.
+            if (own.dash < 0) cost.dashes = kUnbounded;
+            if (own.dash > 0) cost.dashes += 2 * (2 * M_PI * reader.extent()) / own.dash + 1;
             const double stroke = own.width * own.scale;
             if (!(stroke <= cost.widestStroke)) {  // NaN counts as the widest
                 cost.widestStroke = std::isnan(stroke) ? kUnbounded : stroke;

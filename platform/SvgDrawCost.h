@@ -24,6 +24,10 @@ struct SvgDrawCost {
     // arguments the loader would leave unset).
     double widestStroke = 0;
     std::string widestStrokeTag;  // the element drawing it
+    // An upper bound of the dashes all dashed strokes are cut into: the loader cuts every dash
+    // of a stroke-dasharray along the whole outline, however long the outline or short the dash.
+    // Infinite when the pattern's length cannot be bounded from below.
+    double dashes = 0;
     // Deepest nesting of <g> elements as the loader counts them; the root alone is 0.
     std::size_t groupDepth = 0;
 };
@@ -35,6 +39,9 @@ SvgDrawCost measureSvgDrawCost(std::string_view svg, double diagonal);
 // Items in a path's `d` or a polygon's `points`, split as the loader splits them: a number
 // ("-1.5e3", and "1.2.3" is three) or any other single character but spaces and commas.
 std::size_t countPathItems(std::string_view data);
+
+// The sum of |value| of the numbers in `data`, as countPathItems splits them.
+double sumOfMagnitudes(std::string_view data);
 
 // An upper bound of how much `transform` scales any length; infinity when unbounded.
 double transformScaleBound(std::string_view transform);

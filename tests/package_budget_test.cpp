@@ -297,6 +297,12 @@ std::vector<Hostile> hostilePackages() {
         {"SvgScaledStrokeByMatrix", picture("<g transform='matrix(0 40 40 0 0 0)'><g transform='scale(20)'>" +
                                             stroked("1") + "</g></g>"),
          kStrokeLimit},
+        {"SvgShortDashes",
+         picture("<path d='M0 0 L600 400 L0 400' fill='none' stroke='#000' stroke-dasharray='0.00001'/>"),
+         "65536 dashes per art entry"},
+        {"SvgDashesAlongAFarOutline",
+         picture("<g stroke-dasharray='1 2'><path d='M-1e15 0 L1e15 400' fill='none' stroke='#000'/></g>"),
+         "65536 dashes per art entry"},
         {"SvgTransformWithoutArguments", picture("<g transform='scale()'>" + stroked("1") + "</g>"), kStrokeLimit},
     };
     for (const Drawn& d : drawn)
@@ -444,6 +450,7 @@ PackageBudget halfBudget() {
     half.svgNestingPerArt /= 2;
     half.svgPathItemsPerArt /= 2;
     half.svgStrokePerDiagonal /= 2;
+    half.svgDashesPerArt /= 2;
     half.rasterSidePx /= 2;
     return half;
 }

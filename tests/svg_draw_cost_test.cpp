@@ -86,6 +86,30 @@ TEST(SvgDrawCost, FindsTheWidestStrokeAlongTheLoadersGroups) {
     }
 }
 
+TEST(SvgDrawCost, BoundsTheDashesOfDashedStrokes) {
+    struct Case {
+        const char* name;
+        const char* svg;
+        double atLeast, atMost;
+    } cases[] = {
+        {"no dashes", "<svg><path d='M0 0 L1e9 0'/></svg>", 0, 0},
+        // 100 units of outline, 10 units of pattern: 10 dashes, bounded by 2 x 2 pi x 10.
+        {"a dashed line", "<svg><line x1='0' x2='100' stroke-dasharray='4,6'/></svg>", 10, 130},
+        {"inherited, and scaled alike", "<svg><g stroke-dasharray='5 5' transform='scale(100)'><path d='M0 0 h100'/></g></svg>",
+         10, 130},
+        {"none ends it", "<svg><g stroke-dasharray='1'><path stroke-dasharray='none' d='M0 0 h100'/></g></svg>", 0, 0},
+        {"only eight lengths count", "<svg><path d='M0 0 h100' stroke-dasharray='1 1 1 1 1 1 1 1 1000'/></svg>", 12, 1000},
+        {"font units", "<svg><path d='M0 0 h1' stroke-dasharray='1em'/></svg>", std::numeric_limits<double>::infinity(),
+         std::numeric_limits<double>::infinity()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        double dashes = measureSvgDrawCost(c.svg, 10).dashes;
+        EXPECT_GE(dashes, c.atLeast);
+        EXPECT_LE(dashes, c.atMost);
+    }
+}
+
 TEST(SvgDrawCost, CountsGroupsAsTheLoaderNestsThem) {
     std::string svg = "<svg>";
     for (int i = 0; i < 50; ++i) svg += "<g title='>'>";  // an XML reader sees one element here
