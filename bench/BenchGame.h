@@ -46,6 +46,9 @@ public:
     // Runs the loop in real time for `ms` (the player looks at the screen; work the game does
     // ahead of time may run meanwhile), drawing as the window would.
     void lookFor(double ms);
+    // Draws again each time an exact raster arrives for a picture drawn from a reduced one,
+    // until none is; returns the real milliseconds that took.
+    double untilSharp();
     bool titleShown();
     bool roomShown();
 

@@ -62,6 +62,12 @@ bool ArtRasteriser::requested(const TextureKey& key) const {
     return state_.count(key) != 0;
 }
 
+bool ArtRasteriser::ready(const TextureKey& key) const {
+    std::lock_guard lock(mutex_);
+    auto it = state_.find(key);
+    return it != state_.end() && it->second == State::Made;
+}
+
 void ArtRasteriser::run(std::unique_lock<std::mutex>& lock, std::deque<Job>::iterator job) {
     Job j = std::move(*job);
     queue_.erase(job);

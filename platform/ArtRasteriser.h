@@ -43,6 +43,8 @@ public:
     // already asked for or made.
     void request(const TextureKey& key, const std::string& svg, double viewW, double viewH, bool now = false);
     bool requested(const TextureKey& key) const;
+    // Made and waiting to be taken: take() returns it without waiting.
+    bool ready(const TextureKey& key) const;
     // The raster of `key`: taken when made, waited for while a worker makes it, made here
     // when still queued. False when it was never asked for (or was dropped).
     bool take(const TextureKey& key, Made& out);

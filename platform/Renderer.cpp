@@ -23,6 +23,10 @@ constexpr size_t kAheadBytes = size_t(64) << 20;
 // Rasters made ahead that one frame turns into textures: about one full-screen picture at
 // 1280 x 720 (a texture copy costs about a millisecond per 4 MiB with the software renderer).
 constexpr size_t kUploadBytesPerFrame = size_t(4) << 20;
+// A picture first shown at more pixels than this is drawn from a raster of half its size
+// each side while its exact one is made: at 1920 x 1080 a level's title is about 1.6 Mpx.
+constexpr int64_t kProgressivePx = 500'000;
+constexpr int kReduction = 2;
 // How deep a symbol's children are followed when asking ahead.
 constexpr int kAheadDepth = 12;
 
@@ -86,6 +90,7 @@ Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl), ahead_(std::make_unique<ArtRa
         } else {
             cache_.orphan(content);
             ahead_->drop(content);
+            std::erase_if(sharpening_, [&](const TextureKey& k) { return k.content == content; });
             // A removed level's symbols are gone; a new one may be built where they were.
             asked_.clear();
         }
@@ -108,6 +113,7 @@ void Renderer::uploadMade(size_t maxBytes) {
             continue;
         }
         cache_.put(m.key, upload(m.surface), m.opaque);
+        if (sharpening_.erase(m.key)) sharperReady_ = true;
     }
 }
 
@@ -142,6 +148,8 @@ void Renderer::draw(const Clip& root) {
     // A frame turns only a little of the work made ahead into textures, so a busy screen keeps
     // its pace; an idle loop's pumpAhead takes the rest. What this frame shows is taken below.
     uploadMade(kUploadBytesPerFrame);
+    sharperReady_ = false;
+    stats_.reducedLastFrame = 0;
     cache_.beginFrame();
     quads_.clear();
     seen_.clear();
@@ -374,6 +382,10 @@ void Renderer::resolve(Quad& q) {
         entry = cache_.nearest(q.key.content, q.key.variant, q.key.w, q.key.h);
         if (!entry) return;
     }
+    if (!entry && progressive_ && q.art) {
+        entry = provisional(q);
+        if (entry) ++stats_.reducedLastFrame;
+    }
     if (!entry) {
         ArtRasteriser::Made m;
         if (!ahead_->take(q.key, m)) {
@@ -385,6 +397,23 @@ void Renderer::resolve(Quad& q) {
     }
     q.texture = entry->texture;
     q.opaque = entry->opaque && entry->key == q.key;
+}
+
+const TextureCache::Entry* Renderer::provisional(const Quad& q) {
+    const TextureKey& k = q.key;
+    // Made by now (or never asked for, its art having left meanwhile): the exact one is taken.
+    if (ahead_->ready(k)) return nullptr;
+    if (sharpening_.count(k))
+        return ahead_->requested(k) ? cache_.nearest(k.content, k.variant, k.w, k.h) : nullptr;
+    if (int64_t(k.w) * k.h <= kProgressivePx || cache_.nearest(k.content, k.variant, k.w, k.h)) return nullptr;
+    TextureKey reduced{k.content, k.variant, std::max(1, k.w / kReduction), std::max(1, k.h / kReduction)};
+    const TextureCache::Entry* entry =
+        cache_.put(reduced, upload(rasteriseArt(q.art->svg, q.art->width, q.art->height, reduced.w, reduced.h,
+                                                k.variant == TextureKey::Silhouette)));
+    if (!entry->texture) return nullptr;  // unreadable at any size: the exact attempt records it
+    ahead_->request(k, q.art->svg, q.art->width, q.art->height, true);
+    sharpening_.insert(k);
+    return entry;
 }
 
 // --- covers ---

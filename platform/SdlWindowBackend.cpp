@@ -80,6 +80,9 @@ SdlWindowBackend::SdlWindowBackend(Engine& engine, SDL_Window* window, SDL_Rende
     // Art made ahead on the renderer's workers wakes the loop, which turns it into textures
     // while it has nothing to draw.
     aheadReadyEvent_ = SDL_RegisterEvents(1);
+    // A large picture's first show costs a quarter of its rasterising on the frame; the sharp
+    // one follows a few frames later.
+    renderer_->setProgressive(true);
     if (aheadReadyEvent_ != Uint32(-1))
         renderer_->setOnAheadReady([type = aheadReadyEvent_] {
             SDL_Event e{};
@@ -156,6 +159,8 @@ bool SdlWindowBackend::pass(double dtMs, double maxTickMs, bool mayDraw) {
         renderFrame();
     else
         aheadPending_ = renderer_->pumpAhead();
+    // A picture shown from a reduced raster now has its exact one: worth a frame of its own.
+    if (renderer_->sharperReady()) frameOwed_ = true;
     return true;
 }
 

@@ -1,0 +1,104 @@
+// A renderer asked for progressive first shows draws a large picture that has no raster yet from
+// a quick reduced one, then from its exact raster once a worker has made it; a small picture,
+// and every picture of a renderer not asked, is drawn exact at once.
+#include <gtest/gtest.h>
+
+#include "platform/ArtLibrary.h"
+#include "platform/Engine.h"
+#include "platform/HeadlessBackend.h"
+#include "support/TestArt.h"
+
+using namespace mk;
+using mk::test::squareSvg;
+
+namespace {
+
+// The whole stage in stripes one unit wide: a raster of half the size cannot draw them as the
+// exact one does.
+std::string stripesSvg() {
+    std::string s = "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 800 480'><rect width='800' height='480' "
+                    "fill='#fff'/>";
+    for (int x = 0; x < 800; x += 2) s += "<rect x='" + std::to_string(x) + "' width='1' height='480' fill='#000'/>";
+    return s + "</svg>";
+}
+
+struct ProgressiveShow : ::testing::Test {
+    Engine engine{Services{}};
+    // 1920 x 1080: the stage's picture is about 2 Mpx, a 100-unit square about 54 000 px.
+    std::unique_ptr<HeadlessBackend> backend = HeadlessBackend::create(engine, 1920, 1080);
+    std::unique_ptr<HeadlessBackend> exact = HeadlessBackend::create(engine, 1920, 1080);
+    ArtLibrary& lib = ArtLibrary::instance();
+
+    void SetUp() override {
+        ASSERT_TRUE(backend && exact);
+        backend->renderer().setProgressive(true);
+        lib.add("pv/stripes", stripesSvg());
+        lib.add("pv/small", squareSvg("#0f0"));
+    }
+    void TearDown() override { lib.removePrefix("pv/"); }
+
+    void show(const char* art) {
+        auto s = makeSymbol(art);
+        s->frames[0].art.push_back({art, Transform{}, Tint{}});
+        engine.stage().root().addChild(Clip::create(s));
+    }
+    // Pixels of the progressive drawing that differ from the exact one, on one row.
+    int differing(int y) {
+        exact->render();
+        int n = 0;
+        for (int x = 0; x < 1920; ++x) n += !(backend->pixel(x, y) == exact->pixel(x, y));
+        return n;
+    }
+    const Renderer::Stats stats() { return backend->renderer().stats(); }
+};
+
+}  // namespace
+
+TEST_F(ProgressiveShow, ALargeNewPictureShowsReducedThenExact) {
+    show("pv/stripes");
+    backend->render();
+    EXPECT_EQ(stats().reducedLastFrame, 1u);
+    EXPECT_GT(differing(540), 100);
+    backend->renderer().finishAhead();  // the worker's exact raster, turned into a texture
+    EXPECT_TRUE(backend->renderer().sharperReady());
+    backend->render();
+    EXPECT_EQ(stats().reducedLastFrame, 0u);
+    EXPECT_FALSE(backend->renderer().sharperReady());
+    EXPECT_EQ(differing(540), 0);
+    EXPECT_EQ(differing(1), 0);
+}
+
+TEST_F(ProgressiveShow, AFrameBeforeTheWorkerIsDoneStillDrawsReduced) {
+    show("pv/stripes");
+    backend->render();
+    uint64_t made = stats().rasterised;
+    backend->render();  // the exact raster may or may not be made: the frame never waits for it
+    EXPECT_LE(stats().reducedLastFrame, 1u);
+    backend->renderer().finishAhead();
+    backend->render();
+    EXPECT_EQ(stats().reducedLastFrame, 0u);
+    EXPECT_EQ(stats().rasterised, made + 1);  // the reduced raster was made once, the exact once
+    EXPECT_EQ(differing(540), 0);
+}
+
+TEST_F(ProgressiveShow, ASmallPictureIsDrawnExactAtOnce) {
+    show("pv/small");
+    backend->render();
+    EXPECT_EQ(stats().reducedLastFrame, 0u);
+    EXPECT_FALSE(backend->renderer().sharperReady());
+    EXPECT_EQ(differing(100), 0);
+}
+
+TEST_F(ProgressiveShow, ADroppedCacheShowsItReducedAgainAndThenExact) {
+    show("pv/stripes");
+    backend->render();
+    backend->renderer().finishAhead();
+    backend->render();
+    backend->renderer().clearCache();  // the GPU lost its textures
+    backend->render();
+    EXPECT_EQ(stats().reducedLastFrame, 1u);
+    backend->renderer().finishAhead();
+    backend->render();
+    EXPECT_EQ(stats().reducedLastFrame, 0u);
+    EXPECT_EQ(differing(540), 0);
+}
