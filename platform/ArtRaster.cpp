@@ -81,11 +81,8 @@ SDL_Surface* load(const std::string& text, int w, int h) {
     return s;
 }
 
-}  // namespace
-
-std::string svgAtPixelSize(const std::string& svg, int w, int h, double viewW, double viewH) {
-    RootTag tag = findRootTag(svg);
-    if (tag.end == std::string::npos) return svg;
+// The text sized by its root tag `tag` (found in it).
+std::string sizedAt(const std::string& svg, const RootTag& tag, int w, int h, double viewW, double viewH) {
     std::string extra = sizeAttributes(w, h);
     // Without a view box the loader would take the new size as the picture's own; the old
     // size becomes the view box, as the art library measured it.
@@ -93,12 +90,20 @@ std::string svgAtPixelSize(const std::string& svg, int w, int h, double viewW, d
     return withRootAttributes(svg, tag, extra);
 }
 
+}  // namespace
+
+std::string svgAtPixelSize(const std::string& svg, int w, int h, double viewW, double viewH) {
+    RootTag tag = findRootTag(svg);
+    return tag.end == std::string::npos ? svg : sizedAt(svg, tag, w, h, viewW, viewH);
+}
+
 SDL_Surface* rasteriseArt(const std::string& svg, double viewW, double viewH, int w, int h, bool silhouette) {
     if (w <= 0 || h <= 0) return nullptr;
     // Text without an <svg> root is refused here: the loader parses it into an empty picture,
     // refuses that, and never frees it.
-    if (findRootTag(svg).end == std::string::npos) return nullptr;
-    SDL_Surface* s = load(svgAtPixelSize(svg, w, h, viewW, viewH), w, h);
+    RootTag tag = findRootTag(svg);
+    if (tag.end == std::string::npos) return nullptr;
+    SDL_Surface* s = load(sizedAt(svg, tag, w, h, viewW, viewH), w, h);
     if (s && silhouette) whiten(s);
     return s;
 }
