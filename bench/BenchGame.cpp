@@ -85,6 +85,8 @@ void BenchGame::lookFor(double ms) {
         double now = msSince(start);
         engine().tick(now - last);
         last = now;
+        // What the window's loop does while it has nothing to draw.
+        if (headless_) headless_->renderer().pumpAhead();
     }
     render();
 }
@@ -93,7 +95,7 @@ double BenchGame::untilSharp() {
     auto start = Clock::now();
     if (!headless_) return 0;
     Renderer& r = headless_->renderer();
-    while (r.stats().reducedLastFrame > 0) {
+    while (r.stats().standInsLastFrame > 0) {
         r.pumpAhead();
         if (r.sharperReady())
             render();

@@ -29,6 +29,8 @@ void measureRoomStarts(int w, int h, int starts, std::vector<Times>& out) {
         for (size_t i = 0; i < std::size(kRooms); ++i) {
             const ShippedRoom& r = kRooms[i];
             g.showLevelPage(r.level);
+            // A player sees the list before tapping a level's button on it.
+            g.lookFor(100);
             out[i].title.push_back(
                 g.tapUntilShown("Level" + std::to_string(r.level), [&] { return g.titleShown(); }));
             out[i].sharpTitle.push_back(out[i].title.back() + g.untilSharp());
@@ -74,7 +76,7 @@ void benchPlayerTimes(const BenchOptions& options) {
         figure("tap -> title, median of the nine rooms, " + size, median(firstTitles), "ms", titleBudget);
         // Until the title is drawn from its exact raster: a few frames after it first shows.
         figure("tap -> sharp title, median of the nine rooms, " + size, median(firstSharp), "ms",
-               std::nullopt, "drawn reduced first");
+               std::nullopt, "drawn from a stand-in first");
         figure("Play -> room, median of the nine rooms, " + size, median(firstRooms), "ms", kFrame60);
     }
 }

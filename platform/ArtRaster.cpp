@@ -5,6 +5,8 @@
 #include <cctype>
 #include <cstdio>
 
+#include "platform/SvgScan.h"
+
 namespace mk {
 
 namespace {
@@ -104,6 +106,31 @@ SDL_Surface* rasteriseArt(const std::string& svg, double viewW, double viewH, in
     RootTag tag = findRootTag(svg);
     if (tag.end == std::string::npos) return nullptr;
     SDL_Surface* s = load(sizedAt(svg, tag, w, h, viewW, viewH), w, h);
+    if (s && silhouette) whiten(s);
+    return s;
+}
+
+SDL_Surface* rasteriseArtRows(const std::string& svg, double viewW, double viewH, int w, int h, int firstRow, int rows,
+                              bool silhouette) {
+    if (w <= 0 || h <= 0 || rows <= 0 || firstRow < 0 || firstRow + rows > h) return nullptr;
+    RootTag tag = findRootTag(svg);
+    if (tag.end == std::string::npos) return nullptr;
+    // The rows are drawn through a view box of their own: the picture's, cut to the slice of
+    // it they show. Its origin is the picture's own, so a view box is read as the loader reads it.
+    double x = 0, y = 0;
+    if (tag.hasViewBox) {
+        auto box = svgViewBox(scanSvg(svg));
+        if (!box || !((*box)[2] > 0) || !((*box)[3] > 0)) return nullptr;
+        x = (*box)[0];
+        y = (*box)[1];
+        viewW = (*box)[2];
+        viewH = (*box)[3];
+    }
+    if (!(viewW > 0) || !(viewH > 0)) return nullptr;
+    const double unitsPerRow = viewH / h;
+    std::string extra = sizeAttributes(w, rows) + " viewBox=\"" + number(x) + " " + number(y + firstRow * unitsPerRow) +
+                        " " + number(viewW) + " " + number(rows * unitsPerRow) + "\"";
+    SDL_Surface* s = load(withRootAttributes(svg, tag, extra), w, rows);
     if (s && silhouette) whiten(s);
     return s;
 }

@@ -15,6 +15,11 @@ namespace mk {
 SDL_Surface* rasteriseArt(const std::string& svg, double viewW, double viewH, int w, int h,
                           bool silhouette = false);
 
+// Rows firstRow to firstRow + rows - 1 of that w x h raster, drawn on their own (a w x rows
+// surface): the same picture up to rounding at the edges of shapes.
+SDL_Surface* rasteriseArtRows(const std::string& svg, double viewW, double viewH, int w, int h, int firstRow, int rows,
+                              bool silhouette = false);
+
 // The SVG text asked to draw at w x h pixels with its view box stretched to fill them: the
 // root element's size set (after its own, so it wins) and its aspect left free. The text as
 // it was when it has no <svg> root.

@@ -7,6 +7,7 @@
 #include "platform/ArtLibrary.h"
 #include "platform/ArtRaster.h"
 #include "platform/ArtRasteriser.h"
+#include "platform/BandRaster.h"
 #include "platform/Engine.h"
 #include "platform/PackageBudget.h"
 #include "platform/RenderMath.h"
@@ -23,16 +24,22 @@ constexpr size_t kAheadBytes = size_t(64) << 20;
 // Rasters made ahead that one frame turns into textures: about one full-screen picture at
 // 1280 x 720 (a texture copy costs about a millisecond per 4 MiB with the software renderer).
 constexpr size_t kUploadBytesPerFrame = size_t(4) << 20;
-// A picture first shown at more pixels than this is drawn from a raster of half its size
-// each side while its exact one is made: at 1920 x 1080 a level's title is about 1.6 Mpx.
+// A picture first shown at more pixels than this is drawn from a stand-in while its exact
+// raster is made: at 1920 x 1080 a level's title is about 1.6 Mpx, 60 ms on one thread.
 constexpr int64_t kProgressivePx = 500'000;
-constexpr int kReduction = 2;
 // How deep a symbol's children are followed when asking ahead.
 constexpr int kAheadDepth = 12;
 
 int aheadThreads() {
     unsigned n = std::thread::hardware_concurrency();
     return std::clamp(int(n) - 1, 1, 2);
+}
+
+// Threads that make a stand-in together, the loop thread among them: a phone's big cores,
+// beside the worker making the exact raster.
+int standInThreads() {
+    unsigned n = std::thread::hardware_concurrency();
+    return std::clamp(int(n) - 1, 1, 4);
 }
 
 int ttfAlign(TextAlign a) {
@@ -90,7 +97,7 @@ Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl), ahead_(std::make_unique<ArtRa
         } else {
             cache_.orphan(content);
             ahead_->drop(content);
-            std::erase_if(sharpening_, [&](const TextureKey& k) { return k.content == content; });
+            dropStandIns([&](const TextureKey& k) { return k.content == content; });
             // A removed level's symbols are gone; a new one may be built where they were.
             asked_.clear();
         }
@@ -101,6 +108,7 @@ Renderer::~Renderer() {
     ArtLibrary::instance().unwatch(watchToken_);
     ahead_.reset();
     cache_.clear();
+    dropStandIns([](const TextureKey&) { return true; });
 }
 
 void Renderer::setOnAheadReady(std::function<void()> f) { ahead_->setOnMade(std::move(f)); }
@@ -113,12 +121,16 @@ void Renderer::uploadMade(size_t maxBytes) {
             continue;
         }
         cache_.put(m.key, upload(m.surface), m.opaque);
-        if (sharpening_.erase(m.key)) sharperReady_ = true;
+        if (standIns_.count(m.key)) {
+            dropStandIns([&](const TextureKey& k) { return k == m.key; });
+            sharperReady_ = true;
+        }
     }
 }
 
 bool Renderer::pumpAhead() {
     uploadMade(4 * kUploadBytesPerFrame);
+    cache_.dropDueOrphans();
     cache_.trim();
     return !ahead_->idle() || ahead_->heldBytes() > 0;
 }
@@ -149,7 +161,7 @@ void Renderer::draw(const Clip& root) {
     // its pace; an idle loop's pumpAhead takes the rest. What this frame shows is taken below.
     uploadMade(kUploadBytesPerFrame);
     sharperReady_ = false;
-    stats_.reducedLastFrame = 0;
+    stats_.standInsLastFrame = 0;
     cache_.beginFrame();
     quads_.clear();
     seen_.clear();
@@ -383,8 +395,12 @@ void Renderer::resolve(Quad& q) {
         if (!entry) return;
     }
     if (!entry && progressive_ && q.art) {
-        entry = provisional(q);
-        if (entry) ++stats_.reducedLastFrame;
+        if (const StandIn* s = standIn(q)) {
+            ++stats_.standInsLastFrame;
+            q.texture = s->texture;
+            q.opaque = s->opaque;
+            return;
+        }
     }
     if (!entry) {
         ArtRasteriser::Made m;
@@ -399,21 +415,37 @@ void Renderer::resolve(Quad& q) {
     q.opaque = entry->opaque && entry->key == q.key;
 }
 
-const TextureCache::Entry* Renderer::provisional(const Quad& q) {
+const Renderer::StandIn* Renderer::standIn(const Quad& q) {
     const TextureKey& k = q.key;
+    auto it = standIns_.find(k);
     // Made by now (or never asked for, its art having left meanwhile): the exact one is taken.
-    if (ahead_->ready(k)) return nullptr;
-    if (sharpening_.count(k))
-        return ahead_->requested(k) ? cache_.nearest(k.content, k.variant, k.w, k.h) : nullptr;
+    if (ahead_->ready(k) || (it != standIns_.end() && !ahead_->requested(k))) {
+        if (it != standIns_.end()) dropStandIns([&](const TextureKey& s) { return s == k; });
+        return nullptr;
+    }
+    if (it != standIns_.end()) return &it->second;
     if (int64_t(k.w) * k.h <= kProgressivePx || cache_.nearest(k.content, k.variant, k.w, k.h)) return nullptr;
-    TextureKey reduced{k.content, k.variant, std::max(1, k.w / kReduction), std::max(1, k.h / kReduction)};
-    const TextureCache::Entry* entry =
-        cache_.put(reduced, upload(rasteriseArt(q.art->svg, q.art->width, q.art->height, reduced.w, reduced.h,
-                                                k.variant == TextureKey::Silhouette)));
-    if (!entry->texture) return nullptr;  // unreadable at any size: the exact attempt records it
+    StandIn made;
+    made.texture = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, k.w, k.h);
+    PixelTarget target;
+    bool drawn = false;
+    // Drawn straight into the texture's own pixels (with the software renderer there is no
+    // copy at all).
+    if (made.texture && SDL_LockTexture(made.texture, nullptr, &target.pixels, &target.pitch) == 0) {
+        drawn = rasteriseArtInBands(q.art->svg, q.art->width, q.art->height, k.w, k.h,
+                                    k.variant == TextureKey::Silhouette, standInThreads(), target, made.opaque);
+        SDL_UnlockTexture(made.texture);
+    }
+    if (!drawn) {
+        // Unreadable at any size (the exact attempt records it), or no texture to be had.
+        if (made.texture) SDL_DestroyTexture(made.texture);
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(made.texture, SDL_ScaleModeLinear);
+    ++stats_.rasterised;
     ahead_->request(k, q.art->svg, q.art->width, q.art->height, true);
-    sharpening_.insert(k);
-    return entry;
+    return &(standIns_[k] = made);
 }
 
 // --- covers ---

@@ -14,9 +14,10 @@
 // nobody has made yet makes it at once, sharing the work with the workers.
 //
 // A window may ask for progressive first shows: a large picture that has no raster at any
-// size yet is then rasterised at once at half its size each side (a quarter of the work) and
-// drawn scaled, while a worker makes the exact one; sharperReady() tells the loop when to
-// draw again. Off by default, so a headless drawing never depends on the workers' timing.
+// size yet is then rasterised at once at its size in bands, on several threads (a stand-in
+// that may differ from the exact raster by rounding on the edges of shapes), while a worker
+// makes the exact one; sharperReady() tells the loop when to draw again. Off by default, so a
+// headless drawing never depends on the workers' timing.
 //
 // A frame is drawn in two passes: the tree is walked into a list of quads (each clip's own
 // frame's art first, then its children in order; transforms compose parent after child and
@@ -29,6 +30,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -65,7 +67,7 @@ public:
     void clearCache() {
         cache_.clear();
         asked_.clear();
-        sharpening_.clear();
+        dropStandIns([](const TextureKey&) { return true; });
     }
     void setCacheBudgetBytes(size_t bytes) { cache_.setBudgetBytes(bytes); }
 
@@ -76,11 +78,11 @@ public:
     // Waits for every raster asked for ahead and turns them into textures (tests and
     // measurements, which want a settled state).
     void finishAhead();
-    // Large pictures shown for the first time are drawn from a quick reduced raster until
-    // their exact one is made (see above).
+    // Large pictures shown for the first time are drawn from a stand-in made in bands until
+    // their exact raster is made (see above).
     void setProgressive(bool on) { progressive_ = on; }
     // An exact raster has become a texture since the last frame for a picture that frame drew
-    // from a reduced one: the next frame would be sharper.
+    // from a stand-in: the next frame would show it as it is.
     bool sharperReady() const { return sharperReady_; }
     // Called from a worker thread when a raster made ahead is ready for pumpAhead.
     void setOnAheadReady(std::function<void()> f);
@@ -90,7 +92,7 @@ public:
         uint64_t quadsLastFrame = 0;
         uint64_t coveredLastFrame = 0;  // quads left out under an opaque cover of the whole output
         uint64_t hiddenLastFrame = 0;   // quads left out inside an opaque picture drawn above them
-        uint64_t reducedLastFrame = 0;  // pictures drawn from a reduced raster awaiting their exact one
+        uint64_t standInsLastFrame = 0;  // pictures drawn from a stand-in awaiting their exact raster
         size_t cachedTextures = 0;
         size_t cachedBytes = 0;
     };
@@ -131,9 +133,25 @@ private:
 
     // Finds (or makes) the texture of a quad.
     void resolve(Quad& q);
-    // For a progressive first show: the texture to draw `q` from while its exact raster is
-    // made by a worker (made now at a reduced size if need be), or null to make the exact one.
-    const TextureCache::Entry* provisional(const Quad& q);
+    // A texture drawn in place of a picture's exact raster while a worker makes that.
+    struct StandIn {
+        SDL_Texture* texture = nullptr;
+        bool opaque = false;
+    };
+    // For a progressive first show: the stand-in to draw `q` from while its exact raster is
+    // made by a worker (made now if need be), or null to make the exact one.
+    const StandIn* standIn(const Quad& q);
+    template <class Pred>
+    void dropStandIns(Pred&& which) {
+        for (auto it = standIns_.begin(); it != standIns_.end();) {
+            if (!which(it->first)) {
+                ++it;
+                continue;
+            }
+            SDL_DestroyTexture(it->second.texture);
+            it = standIns_.erase(it);
+        }
+    }
     // The topmost opaque quad that covers the whole output: nothing under it can show.
     std::optional<size_t> topmostCover();
     bool coversOutput(Quad& q);
@@ -175,8 +193,9 @@ private:
     // Symbols already asked for, at a pixel scale; forgotten when a level's art goes.
     std::set<std::tuple<const Symbol*, long, long>> asked_;
     bool progressive_ = false;
-    // Exact rasters a worker makes for pictures drawn meanwhile from a reduced one.
-    std::set<TextureKey> sharpening_;
+    // Stand-ins of pictures whose exact rasters a worker makes, by the exact raster's key. A
+    // stand-in goes when that raster becomes a texture, or when its art goes.
+    std::map<TextureKey, StandIn> standIns_;
     bool sharperReady_ = false;
 };
 

@@ -162,23 +162,26 @@ SvgOutline scanSvg(std::string_view svg) {
     return out;
 }
 
+std::optional<std::array<double, 4>> svgViewBox(const SvgOutline& outline) {
+    const std::string* vb = outline.rootAttribute("viewBox");
+    if (!vb) return std::nullopt;
+    std::array<double, 4> v{};
+    const char* p = vb->c_str();
+    for (double& d : v) {
+        char* e = nullptr;
+        d = std::strtod(p, &e);
+        if (e == p) return std::nullopt;
+        p = e;
+        while (*p == ',' || isSpace(*p)) ++p;
+    }
+    return v;
+}
+
 std::optional<std::pair<double, double>> svgViewSize(const SvgOutline& outline) {
-    if (const std::string* vb = outline.rootAttribute("viewBox")) {
-        double v[4];
-        const char* p = vb->c_str();
-        bool complete = true;
-        for (double& d : v) {
-            char* e = nullptr;
-            d = std::strtod(p, &e);
-            if (e == p) {
-                complete = false;
-                break;
-            }
-            p = e;
-            while (*p == ',' || isSpace(*p)) ++p;
-        }
-        if (!complete) return std::nullopt;
-        if (v[2] > 0 && v[3] > 0) return std::make_pair(v[2], v[3]);
+    if (outline.rootAttribute("viewBox")) {
+        auto v = svgViewBox(outline);
+        if (!v) return std::nullopt;
+        if ((*v)[2] > 0 && (*v)[3] > 0) return std::make_pair((*v)[2], (*v)[3]);
     }
     const std::string* w = outline.rootAttribute("width");
     const std::string* h = outline.rootAttribute("height");

@@ -3,6 +3,7 @@
 // how many elements it has and how deeply they nest (for the package budget). Art comes from
 // packages and servers, so this never recurses and never uses a backtracking regex: its cost is
 // one visit per byte, whatever the text holds.
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -31,6 +32,9 @@ struct SvgOutline {
 // Scans `svg` once. Malformed text is not an error here: the scan stops where the markup stops
 // making sense and reports what it saw up to there.
 SvgOutline scanSvg(std::string_view svg);
+
+// The root's viewBox as x, y, width, height; nullopt when it has none or it is not four numbers.
+std::optional<std::array<double, 4>> svgViewBox(const SvgOutline& outline);
 
 // The picture's size in stage units, from the root's viewBox, else from its width and height;
 // nullopt when neither gives a positive size.

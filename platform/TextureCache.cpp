@@ -45,8 +45,13 @@ const TextureCache::Entry* TextureCache::find(const TextureKey& key) {
     return &*it->second;
 }
 
+void TextureCache::beginFrame() {
+    ++frame_;
+    dropDueOrphans();
+}
+
 const TextureCache::Entry* TextureCache::put(const TextureKey& key, SDL_Texture* texture, bool opaque) {
-    if (key.variant != TextureKey::Text) dropOrphans();
+    if (key.variant != TextureKey::Text && orphans_ > 0) orphansDue_ = true;
     auto it = map_.find(key);
     if (it != map_.end()) {
         if (it->second->texture == texture) it->second->texture = nullptr;  // not destroyed below
@@ -100,6 +105,7 @@ void TextureCache::adopt(uint64_t content) {
 }
 
 void TextureCache::dropOrphans() {
+    orphansDue_ = false;
     if (orphans_ == 0) return;
     for (auto it = lru_.begin(); orphans_ > 0 && it != lru_.end();) {
         auto next = std::next(it);

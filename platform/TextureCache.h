@@ -6,9 +6,11 @@
 //
 // Art textures follow their art: when the last picture of a content leaves the art library
 // (its level was removed) its textures become orphans. An orphan is adopted again if the same
-// content comes back (the level started again); all orphans are dropped before any new art
-// texture is made, or first of all when the budget needs room. So a level started again finds
-// its textures, and a removed level's textures never sit beside the next level's.
+// content comes back (the level started again); all orphans are dropped when the frame after
+// the one that made a texture of other art begins, or first of all when the budget needs
+// room. So a level started again finds its textures, a removed level's textures never sit
+// beside the next level's for more than a frame, and dropping them (megabytes given back to
+// the system) is not part of the frame that first shows the next level.
 #include <SDL.h>
 
 #include <cstddef>
@@ -57,7 +59,8 @@ public:
     // The entry under `key`, or null when absent; marks it as used now.
     const Entry* find(const TextureKey& key);
     bool contains(const TextureKey& key) const { return map_.count(key) != 0; }
-    // Takes ownership of `texture`. A new art texture first drops every orphan.
+    // Takes ownership of `texture`. A new art texture has every orphan dropped when the next
+    // frame begins.
     const Entry* put(const TextureKey& key, SDL_Texture* texture, bool opaque = false);
     // Of the textures of `content` painted as `variant`, the one whose size is nearest to
     // w x h (by the ratio of the sizes); null when there is none.
@@ -69,7 +72,12 @@ public:
     void dropOrphans();
 
     // A frame begins: what it uses is kept through the trims until the next one begins.
-    void beginFrame() { ++frame_; }
+    void beginFrame();
+    // Drops the orphans if a texture of other art came since they were orphaned (between
+    // frames, when the loop has time).
+    void dropDueOrphans() {
+        if (orphansDue_) dropOrphans();
+    }
     // Drops textures (orphans first, then least recently used) until the budget holds; never
     // one the latest frame used, so what the screen shows is never made again to be drawn.
     void trim();
@@ -93,6 +101,7 @@ private:
     size_t budget_;
     size_t bytes_ = 0;
     size_t orphans_ = 0;
+    bool orphansDue_ = false;  // a texture of other art came since they were orphaned
     uint64_t frame_ = 1;
 };
 

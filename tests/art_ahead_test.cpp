@@ -86,7 +86,10 @@ TEST_F(ArtAhead, ALevelsRastersMadeAheadGoWithItsArt) {
     other->frames[0].art.push_back({"ah/other", Transform{}, Tint{}});
     engine.stage().root().addChild(Clip::create(other));
     backend->render();
-    EXPECT_EQ(backend->renderer().stats().cachedTextures, 1u);  // the orphan gave way
+    // The frame that first shows other art does not spend its time giving the orphan back...
+    EXPECT_EQ(backend->renderer().stats().cachedTextures, 2u);
+    backend->render();
+    EXPECT_EQ(backend->renderer().stats().cachedTextures, 1u);  // ...the next one does
 }
 
 TEST_F(ArtAhead, WhatACoverHidesIsNotMadeAhead) {

@@ -97,7 +97,11 @@ TEST_F(ArtTextures, ARemovedLevelsTexturesGoWhenOtherArtIsDrawn) {
     lib.removePrefix("at1/");
     lib.add("at2/c", squareSvg("#00f"));
     show({"at2/c", "at3/shared"});
-    EXPECT_EQ(textures(), 2u);  // the removed level's two are gone, the next level's one is made
+    // The next level's first frame makes its texture and leaves the removed level's two for
+    // the frame after it to give back.
+    EXPECT_EQ(textures(), 4u);
+    backend->render();
+    EXPECT_EQ(textures(), 2u);
     EXPECT_EQ(backend->renderer().stats().cachedBytes, threeBytes / 3 * 2);
     EXPECT_EQ(backend->pixel(50, 50).b, 255);
     EXPECT_EQ(backend->pixel(160, 50).r, 255);

@@ -1,7 +1,10 @@
 // A renderer asked for progressive first shows draws a large picture that has no raster yet from
-// a quick reduced one, then from its exact raster once a worker has made it; a small picture,
-// and every picture of a renderer not asked, is drawn exact at once.
+// a stand-in made at once in bands, then from its exact raster once a worker has made it; a
+// small picture, and every picture of a renderer not asked, is drawn exact at once.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
 
 #include "platform/ArtLibrary.h"
 #include "platform/Engine.h"
@@ -13,8 +16,8 @@ using mk::test::squareSvg;
 
 namespace {
 
-// The whole stage in stripes one unit wide: a raster of half the size cannot draw them as the
-// exact one does.
+// The whole stage in stripes one unit wide: an edge in every other pixel or so, where a band's
+// rounding may show.
 std::string stripesSvg() {
     std::string s = "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 800 480'><rect width='800' height='480' "
                     "fill='#fff'/>";
@@ -42,11 +45,17 @@ struct ProgressiveShow : ::testing::Test {
         s->frames[0].art.push_back({art, Transform{}, Tint{}});
         engine.stage().root().addChild(Clip::create(s));
     }
-    // Pixels of the progressive drawing that differ from the exact one, on one row.
-    int differing(int y) {
+    // Pixels of the progressive drawing that differ from the exact one, on one row; `by` the
+    // most any channel differs.
+    int differing(int y, int* by = nullptr) {
         exact->render();
         int n = 0;
-        for (int x = 0; x < 1920; ++x) n += !(backend->pixel(x, y) == exact->pixel(x, y));
+        for (int x = 0; x < 1920; ++x) {
+            Rgba a = backend->pixel(x, y), b = exact->pixel(x, y);
+            n += !(a == b);
+            if (by)
+                *by = std::max({*by, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+        }
         return n;
     }
     const Renderer::Stats stats() { return backend->renderer().stats(); }
@@ -54,51 +63,54 @@ struct ProgressiveShow : ::testing::Test {
 
 }  // namespace
 
-TEST_F(ProgressiveShow, ALargeNewPictureShowsReducedThenExact) {
+TEST_F(ProgressiveShow, ALargeNewPictureShowsAStandInThenExact) {
     show("pv/stripes");
     backend->render();
-    EXPECT_EQ(stats().reducedLastFrame, 1u);
-    EXPECT_GT(differing(540), 100);
+    EXPECT_EQ(stats().standInsLastFrame, 1u);
+    // The same picture but for rounding on a few edges.
+    int by = 0;
+    EXPECT_LT(differing(540, &by) + differing(1, &by), 1920 / 4);
+    EXPECT_LE(by, 128);
     backend->renderer().finishAhead();  // the worker's exact raster, turned into a texture
     EXPECT_TRUE(backend->renderer().sharperReady());
     backend->render();
-    EXPECT_EQ(stats().reducedLastFrame, 0u);
+    EXPECT_EQ(stats().standInsLastFrame, 0u);
     EXPECT_FALSE(backend->renderer().sharperReady());
     EXPECT_EQ(differing(540), 0);
     EXPECT_EQ(differing(1), 0);
 }
 
-TEST_F(ProgressiveShow, AFrameBeforeTheWorkerIsDoneStillDrawsReduced) {
+TEST_F(ProgressiveShow, AFrameBeforeTheWorkerIsDoneStillDrawsTheStandIn) {
     show("pv/stripes");
     backend->render();
     uint64_t made = stats().rasterised;
     backend->render();  // the exact raster may or may not be made: the frame never waits for it
-    EXPECT_LE(stats().reducedLastFrame, 1u);
+    EXPECT_LE(stats().standInsLastFrame, 1u);
     backend->renderer().finishAhead();
     backend->render();
-    EXPECT_EQ(stats().reducedLastFrame, 0u);
-    EXPECT_EQ(stats().rasterised, made + 1);  // the reduced raster was made once, the exact once
+    EXPECT_EQ(stats().standInsLastFrame, 0u);
+    EXPECT_EQ(stats().rasterised, made + 1);  // the stand-in was made once, the exact once
     EXPECT_EQ(differing(540), 0);
 }
 
 TEST_F(ProgressiveShow, ASmallPictureIsDrawnExactAtOnce) {
     show("pv/small");
     backend->render();
-    EXPECT_EQ(stats().reducedLastFrame, 0u);
+    EXPECT_EQ(stats().standInsLastFrame, 0u);
     EXPECT_FALSE(backend->renderer().sharperReady());
     EXPECT_EQ(differing(100), 0);
 }
 
-TEST_F(ProgressiveShow, ADroppedCacheShowsItReducedAgainAndThenExact) {
+TEST_F(ProgressiveShow, ADroppedCacheShowsAStandInAgainAndThenExact) {
     show("pv/stripes");
     backend->render();
     backend->renderer().finishAhead();
     backend->render();
     backend->renderer().clearCache();  // the GPU lost its textures
     backend->render();
-    EXPECT_EQ(stats().reducedLastFrame, 1u);
+    EXPECT_EQ(stats().standInsLastFrame, 1u);
     backend->renderer().finishAhead();
     backend->render();
-    EXPECT_EQ(stats().reducedLastFrame, 0u);
+    EXPECT_EQ(stats().standInsLastFrame, 0u);
     EXPECT_EQ(differing(540), 0);
 }
