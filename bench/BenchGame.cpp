@@ -78,6 +78,8 @@ double BenchGame::tapUntilShown(const std::string& path, const std::function<boo
 }
 
 void BenchGame::lookFor(double ms) {
+    // What is on the screen is drawn first: the player looks at it.
+    render();
     auto start = Clock::now();
     double last = 0;
     while (last < ms) {

@@ -43,9 +43,9 @@ public:
     // Taps `path` and runs the loop, drawing every pass as the window does, until `shown`
     // holds after a drawn frame. Returns the real milliseconds from the tap to that frame.
     double tapUntilShown(const std::string& path, const std::function<bool()>& shown);
-    // Runs the loop in real time for `ms` (the player looks at the screen; work the game does
-    // ahead of time may run meanwhile, as the window's loop runs it while it has nothing to
-    // draw), then draws.
+    // Draws the screen, runs the loop in real time for `ms` (the player looks at it; work the
+    // game does ahead of time may run meanwhile, as the window's loop runs it while it has
+    // nothing to draw), then draws again.
     void lookFor(double ms);
     // Draws again each time an exact raster arrives for a picture drawn from a stand-in,
     // until none is; returns the real milliseconds that took.

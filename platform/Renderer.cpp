@@ -192,6 +192,9 @@ void Renderer::draw(const Clip& root) {
     for (size_t i = first; i < quads_.size(); ++i) drawQuad(quads_[i], i);
     for (const Seen& s : seen_)
         if (s.firstQuad >= first) askAhead(*s.symbol, s.m, 0);
+    if (Engine::exists())
+        for (const auto& [name, e] : Engine::current().stage().expectedSoon())
+            askAhead(*e.symbol, stageToOutput(outW_, outH_) * e.at, 0);
     quads_.clear();
     seen_.clear();
     cache_.trim();

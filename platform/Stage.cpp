@@ -54,6 +54,13 @@ bool Stage::handCursorAt(Point p) const {
     return false;
 }
 
+void Stage::expectSoon(const std::string& name, SymbolPtr symbol, const Matrix& at) {
+    if (symbol)
+        expected_[name] = {std::move(symbol), at};
+    else
+        expected_.erase(name);
+}
+
 void Stage::bubble(Clip* target, PointerHandler Clip::*which, PointerEvent& ev) {
     // Handlers may remove clips from the tree: hold the whole chain while it runs.
     std::vector<ClipPtr> chain;

@@ -3,6 +3,8 @@
 // followed at a time (a second finger is ignored while the first is down); a dragged clip
 // follows the pointer with its press offset and always receives the release.
 #include <functional>
+#include <map>
+#include <string>
 
 #include "platform/Clip.h"
 
@@ -47,6 +49,18 @@ public:
     // For a change the tree cannot see (the picture of some art arrived, the output was lost).
     void markChanged() { root_->noteChange(); }
 
+    // Pictures the game expects to show before long that nothing on the display shows yet (what
+    // every hosted level draws, while the level list shows): a renderer with room to spare
+    // rasterises what their timelines show ahead, each placed at `at` (in stage units), so the
+    // frame that first shows one finds it made. One picture for each name; a null symbol
+    // forgets the name's.
+    struct ExpectedPicture {
+        SymbolPtr symbol;
+        Matrix at;
+    };
+    void expectSoon(const std::string& name, SymbolPtr symbol, const Matrix& at = {});
+    const std::map<std::string, ExpectedPicture>& expectedSoon() const { return expected_; }
+
 private:
     Clip* hitTestIn(Clip& c, Point p) const;
     void bubble(Clip* target, PointerHandler Clip::*which, PointerEvent& ev);
@@ -57,6 +71,7 @@ private:
     ClipWeak pressed_;
     ClipWeak dragged_;
     Point dragOffset_;
+    std::map<std::string, ExpectedPicture> expected_;
 };
 
 }  // namespace mk

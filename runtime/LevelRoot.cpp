@@ -47,6 +47,13 @@ ArtPart backdropPart() {
 
 }  // namespace
 
+SymbolPtr levelBackdropSymbol() {
+    registerBackdropArt();
+    auto s = makeSymbol("LevelBackdrop");
+    s->frames[0].art.push_back(backdropPart());
+    return s;
+}
+
 ClipPtr buildLevelRoot(RoomDescriptionPtr room, const std::string& artPrefix) {
     if (!room) return nullptr;
     SymbolBuilder symbols(room->symbols, artPrefix);

@@ -24,6 +24,10 @@ public:
 // as `artPrefix` + id in the ArtLibrary.
 ClipPtr buildLevelRoot(RoomDescriptionPtr room, const std::string& artPrefix = {});
 
+// What every level root draws behind its title and room, as a symbol of its own to be placed
+// where a level root stands: a host may have it made before any level comes.
+SymbolPtr levelBackdropSymbol();
+
 // Reads, validates and builds a level from a package: its art is registered in the ArtLibrary
 // under `artPrefix` (remove it with ArtLibrary::removePrefix when the level goes).
 struct BuiltLevel {

@@ -5,6 +5,7 @@
 #include "platform/ArtLibrary.h"
 #include "platform/Engine.h"
 #include "platform/LevelPackage.h"
+#include "platform/RenderMath.h"
 #include "platform/VerifiedPackageFetch.h"
 #include "runtime/LevelRoot.h"
 #include "shell/Celebration.h"
@@ -38,7 +39,13 @@ void LevelHost::install(ShellHooks& hooks, ShellOverlays& overlays) {
         [this](Clip& anim) { celebrationEnds(anim); });
 }
 
-void LevelHost::bind(ShellRoot& shell) { shell_ = &shell; }
+void LevelHost::bind(ShellRoot& shell) {
+    shell_ = &shell;
+    // Every level is hosted over its backdrop, which covers the whole stage: made while the
+    // list shows, it costs the first level's title frame nothing.
+    if (Engine::exists())
+        Engine::current().stage().expectSoon("level backdrop", levelBackdropSymbol(), translation(kLevelX, kLevelY));
+}
 
 LevelHost::State LevelHost::state() const {
     if (shell_ && shell_->_Gamemc) return State::Hosted;

@@ -157,7 +157,11 @@ void ShellRoot::enterLevelPage(Clip& root) {
     if (Clip* list = root.child("levelsel")) list->stopAt(1);
     addstartlevelfun();
     // 6.
-    if (Clip* menu = root.child("sett_menu")) menu->visible = false;
+    if (Clip* menu = root.child("sett_menu")) {
+        menu->visible = false;
+        // It shows over every level hosted from here: made while the list shows.
+        if (Engine::exists()) Engine::current().stage().expectSoon("sett_menu", menu->symbolPtr(), menu->localToStage());
+    }
     // 7.
     if (Clip* store = root.child("storebtn")) {
         store->handCursor = true;

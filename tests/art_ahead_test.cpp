@@ -7,6 +7,7 @@
 #include "platform/ArtRasteriser.h"
 #include "platform/Engine.h"
 #include "platform/HeadlessBackend.h"
+#include "platform/RenderMath.h"
 #include "support/TestArt.h"
 
 using namespace mk;
@@ -148,4 +149,33 @@ TEST(ArtRasteriserQueue, MadeRastersAreTakenAsFarAsABudgetGoes) {
     EXPECT_TRUE(r.takeMade().empty());
     for (auto* list : {&first, &rest})
         for (auto& m : *list) SDL_FreeSurface(m.surface);
+}
+
+TEST_F(ArtAhead, WhatTheGameExpectsToShowSoonIsMadeWhileSomethingElseShows) {
+    auto wall = makeSymbol("wall");
+    wall->frames[0].art.push_back({"ah/wall", Transform{}, Tint{}});
+    engine.stage().root().addChild(Clip::create(wall));
+    auto expected = makeSymbol("expected", 2);
+    expected->frames[0].art.push_back({"ah/red", Transform{}, Tint{}});
+    expected->frames[1].art.push_back({"ah/green", Transform{}, Tint{}});
+    engine.stage().expectSoon("later", expected, translation(100, 50));
+    backend->render();
+    backend->renderer().finishAhead();
+    EXPECT_EQ(rasterised(), 3u);  // the wall, and both frames of what is expected
+    // Shown where it was expected: drawn from what was made.
+    auto shown = Clip::create(expected);
+    shown->setPosition(100, 50);
+    engine.stage().root().addChild(shown);
+    backend->render();
+    shown->stopAt(2);
+    backend->render();
+    EXPECT_EQ(rasterised(), 3u);
+    EXPECT_EQ(backend->pixel(150, 100).g, 255);
+    // Forgotten, it is no longer asked for once its textures are gone.
+    engine.stage().expectSoon("later", nullptr);
+    engine.stage().root().removeChild(shown.get());
+    backend->renderer().clearCache();
+    backend->render();
+    backend->renderer().finishAhead();
+    EXPECT_EQ(rasterised(), 4u);  // the wall alone, again
 }
