@@ -106,6 +106,8 @@ Renderer::~Renderer() {
 void Renderer::setOnAheadReady(std::function<void()> f) { ahead_->setOnMade(std::move(f)); }
 
 void Renderer::uploadMade(size_t maxBytes) {
+    // A new level's art has come: the last one's textures go before its rasters are made.
+    cache_.dropReplacedOrphans();
     for (ArtRasteriser::Made& m : ahead_->takeMade(maxBytes)) {
         // Its art may have left the library while it was being made.
         if (cache_.contains(m.key) || !ArtLibrary::instance().hasContent(m.key.content)) {

@@ -93,13 +93,17 @@ void TextureCache::orphan(uint64_t content) {
 }
 
 void TextureCache::adopt(uint64_t content) {
+    bool known = false;
     forContent(content, [&](Lru::iterator e) {
+        known = true;
         if (e->orphan) --orphans_;
         e->orphan = false;
     });
+    if (!known && orphans_ > 0) replaced_ = true;
 }
 
 void TextureCache::dropOrphans() {
+    replaced_ = false;
     if (orphans_ == 0) return;
     for (auto it = lru_.begin(); orphans_ > 0 && it != lru_.end();) {
         auto next = std::next(it);

@@ -6,9 +6,10 @@
 //
 // Art textures follow their art: when the last picture of a content leaves the art library
 // (its level was removed) its textures become orphans. An orphan is adopted again if the same
-// content comes back (the level started again); all orphans are dropped before any new art
-// texture is made, or first of all when the budget needs room. So a level started again finds
-// its textures, and a removed level's textures never sit beside the next level's.
+// content comes back (the level started again); all orphans are dropped once content they do
+// not share arrives (another level's art), before any new art texture is made, or first of
+// all when the budget needs room. So a level started again finds its textures, and a removed
+// level's textures never sit beside the next level's rasters, not even while those are made.
 #include <SDL.h>
 
 #include <cstddef>
@@ -63,10 +64,16 @@ public:
     // w x h (by the ratio of the sizes); null when there is none.
     const Entry* nearest(uint64_t content, TextureKey::Variant variant, int w, int h);
 
-    // The content's last picture left the art library / a picture of it came back.
+    // The content's last picture left the art library / a picture of it came back. A content
+    // with no texture coming while orphans wait means other art takes their place.
     void orphan(uint64_t content);
     void adopt(uint64_t content);
     void dropOrphans();
+    // Drops the orphans if other art has come since they were left; called before art is
+    // rasterised, so a level's art is registered whole (adopting what it shares) first.
+    void dropReplacedOrphans() {
+        if (replaced_) dropOrphans();
+    }
 
     // A frame begins: what it uses is kept through the trims until the next one begins.
     void beginFrame() { ++frame_; }
@@ -93,6 +100,7 @@ private:
     size_t budget_;
     size_t bytes_ = 0;
     size_t orphans_ = 0;
+    bool replaced_ = false;  // content without textures arrived while orphans waited
     uint64_t frame_ = 1;
 };
 

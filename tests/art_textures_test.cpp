@@ -113,3 +113,29 @@ TEST_F(ArtTextures, OrphansAreTheFirstToGoWhenTheBudgetIsShort) {
     EXPECT_EQ(textures(), 1u);
     EXPECT_EQ(backend->pixel(50, 50).g, 255);
 }
+
+// The next level's art arriving is enough: the removed level's textures are gone before any of
+// the new rasters is made (a frame with nothing new to make drops them too), so the two levels'
+// pictures never take memory at once; what the new level shares with the old one is kept,
+// whatever order its pictures are registered in.
+TEST_F(ArtTextures, ARemovedLevelsTexturesGoOnceTheNextLevelsArtComes) {
+    lib.add("at1/a", squareSvg("#f00"));
+    lib.add("at1/b", squareSvg("#0f0"));
+    lib.add("at3/shared", squareSvg("#fff"));
+    show({"at1/a", "at1/b", "at3/shared"});
+    show({"at3/shared"});
+    lib.removePrefix("at1/");
+    show({"at3/shared"});
+    EXPECT_EQ(textures(), 3u);  // nothing has come in their place: the level may start again
+    uint64_t made = rasterised();
+    lib.add("at2/c", squareSvg("#00f"));  // new content first, then one the removed level had
+    lib.add("at2/a", squareSvg("#f00"));
+    show({"at3/shared"});
+    EXPECT_EQ(textures(), 2u);  // b is gone; a waits for the level that shows it again
+    EXPECT_EQ(rasterised(), made);
+    show({"at2/a", "at2/c", "at3/shared"});
+    EXPECT_EQ(rasterised(), made + 1);  // only c is made
+    EXPECT_EQ(textures(), 3u);
+    EXPECT_EQ(backend->pixel(50, 50).r, 255);
+    EXPECT_EQ(backend->pixel(160, 50).b, 255);
+}
