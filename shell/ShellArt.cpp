@@ -11,4 +11,6 @@ int registerShellArt() {
     return usable;
 }
 
+void releaseSplashArt() { ArtLibrary::instance().removePrefix(id("splash_")); }
+
 }  // namespace mk::shellart

@@ -19,4 +19,8 @@ inline std::string id(const std::string& name) { return "shell/" + name; }
 // Registers every shell picture (again, if already there). Returns how many were usable.
 int registerShellArt();
 
+// Lets go of the pictures only the splash shows (named "splash_..."): once the app has moved on
+// from the splash nothing shows it again, and their textures would stay for the whole session.
+void releaseSplashArt();
+
 }  // namespace mk::shellart

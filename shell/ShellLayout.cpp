@@ -97,7 +97,10 @@ SymbolPtr splashClip(ShellRoot& shell) {
     }
     ShellRoot* owner = &shell;
     s->init = [owner](Clip& c) {
-        c.setFrameScript(kFrames, [owner](Clip&) { owner->clip().stopAt(ShellRoot::kHomePage); });
+        c.setFrameScript(kFrames, [owner](Clip&) {
+            owner->clip().stopAt(ShellRoot::kHomePage);
+            shellart::releaseSplashArt();
+        });
     };
     return s;
 }

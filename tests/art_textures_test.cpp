@@ -86,6 +86,20 @@ TEST_F(ArtTextures, ALevelStartedAgainFindsItsTextures) {
     EXPECT_EQ(backend->pixel(160, 50).g, 255);
 }
 
+TEST_F(ArtTextures, ALevelStartedAgainKeepsItsTexturesThoughSomeOfItsArtWasNeverDrawn) {
+    lib.add("at1/a", squareSvg("#f00"));
+    lib.add("at1/unseen", squareSvg("#0f0"));  // a View the player never opened
+    show({"at1/a"});
+    uint64_t made = rasterised();
+    show({});
+    lib.removePrefix("at1/");
+    lib.add("at1/unseen", squareSvg("#0f0"));  // no texture of it, yet the level's own art
+    lib.add("at1/a", squareSvg("#f00"));
+    show({"at1/a"});
+    EXPECT_EQ(rasterised(), made);
+    EXPECT_EQ(backend->pixel(50, 50).r, 255);
+}
+
 TEST_F(ArtTextures, ARemovedLevelsTexturesGoWhenOtherArtIsDrawn) {
     lib.add("at1/a", squareSvg("#f00"));
     lib.add("at1/b", squareSvg("#0f0"));
