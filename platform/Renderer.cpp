@@ -428,6 +428,8 @@ const Renderer::StandIn* Renderer::standIn(const Quad& q) {
     }
     if (it != standIns_.end()) return &it->second;
     if (int64_t(k.w) * k.h <= kProgressivePx || cache_.nearest(k.content, k.variant, k.w, k.h)) return nullptr;
+    // A worker starts on the exact raster while the stand-in is made beside it.
+    ahead_->request(k, q.art->svg, q.art->width, q.art->height, true);
     StandIn made;
     made.texture = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, k.w, k.h);
     PixelTarget target;
@@ -447,7 +449,6 @@ const Renderer::StandIn* Renderer::standIn(const Quad& q) {
     SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(made.texture, SDL_ScaleModeLinear);
     ++stats_.rasterised;
-    ahead_->request(k, q.art->svg, q.art->width, q.art->height, true);
     return &(standIns_[k] = made);
 }
 
