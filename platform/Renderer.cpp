@@ -115,16 +115,17 @@ void Renderer::setOnAheadReady(std::function<void()> f) { ahead_->setOnMade(std:
 
 void Renderer::uploadMade(size_t maxBytes) {
     for (ArtRasteriser::Made& m : ahead_->takeMade(maxBytes)) {
+        // A stand-in goes once its exact raster is here (or was made meanwhile).
+        if (standIns_.count(m.key)) {
+            dropStandIns([&](const TextureKey& k) { return k == m.key; });
+            sharperReady_ = true;
+        }
         // Its art may have left the library while it was being made.
         if (cache_.contains(m.key) || !ArtLibrary::instance().hasContent(m.key.content)) {
             if (m.surface) SDL_FreeSurface(m.surface);
             continue;
         }
         cache_.put(m.key, upload(m.surface), m.opaque);
-        if (standIns_.count(m.key)) {
-            dropStandIns([&](const TextureKey& k) { return k == m.key; });
-            sharperReady_ = true;
-        }
     }
 }
 
@@ -401,7 +402,7 @@ void Renderer::resolve(Quad& q) {
         if (const StandIn* s = standIn(q)) {
             ++stats_.standInsLastFrame;
             q.texture = s->texture;
-            q.opaque = s->opaque;
+            q.opaque = s->opaque && s->key == q.key;
             return;
         }
     }
@@ -413,6 +414,7 @@ void Renderer::resolve(Quad& q) {
             m.opaque = surfaceIsOpaque(m.surface);
         }
         entry = cache_.put(q.key, upload(m.surface), m.opaque);
+        if (!standIns_.empty()) dropStandIns([&](const TextureKey& k) { return k == q.key; });
     }
     q.texture = entry->texture;
     q.opaque = entry->opaque && entry->key == q.key;
@@ -427,10 +429,16 @@ const Renderer::StandIn* Renderer::standIn(const Quad& q) {
         return nullptr;
     }
     if (it != standIns_.end()) return &it->second;
+    // A picture whose scale is animated draws from a stand-in of another of its sizes, as it
+    // would from another size's raster: one stand-in a picture, however many sizes it passes.
+    if (q.moving)
+        for (const auto& [key, other] : standIns_)
+            if (key.content == k.content && key.variant == k.variant) return &other;
     if (int64_t(k.w) * k.h <= kProgressivePx || cache_.nearest(k.content, k.variant, k.w, k.h)) return nullptr;
     // A worker starts on the exact raster while the stand-in is made beside it.
     ahead_->request(k, q.art->svg, q.art->width, q.art->height, true);
     StandIn made;
+    made.key = k;
     made.texture = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, k.w, k.h);
     PixelTarget target;
     bool drawn = false;
@@ -449,6 +457,7 @@ const Renderer::StandIn* Renderer::standIn(const Quad& q) {
     SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(made.texture, SDL_ScaleModeLinear);
     ++stats_.rasterised;
+    ++stats_.standInsMade;
     return &(standIns_[k] = made);
 }
 

@@ -93,6 +93,7 @@ public:
         uint64_t coveredLastFrame = 0;  // quads left out under an opaque cover of the whole output
         uint64_t hiddenLastFrame = 0;   // quads left out inside an opaque picture drawn above them
         uint64_t standInsLastFrame = 0;  // pictures drawn from a stand-in awaiting their exact raster
+        uint64_t standInsMade = 0;       // stand-ins made so far
         size_t cachedTextures = 0;
         size_t cachedBytes = 0;
     };
@@ -135,6 +136,7 @@ private:
     void resolve(Quad& q);
     // A texture drawn in place of a picture's exact raster while a worker makes that.
     struct StandIn {
+        TextureKey key;  // the exact raster's
         SDL_Texture* texture = nullptr;
         bool opaque = false;
     };

@@ -114,3 +114,25 @@ TEST_F(ProgressiveShow, ADroppedCacheShowsAStandInAgainAndThenExact) {
     EXPECT_EQ(stats().standInsLastFrame, 0u);
     EXPECT_EQ(differing(540), 0);
 }
+
+TEST_F(ProgressiveShow, APictureShrinkingOnItsFirstShowHasOneStandIn) {
+    auto s = makeSymbol("shrink", 8);
+    for (int i = 0; i < 8; ++i)
+        s->frames[i].art.push_back({"pv/stripes", Transform{0, 0, 1.0 - 0.02 * i, 1.0 - 0.02 * i, 0}, Tint{}});
+    auto c = Clip::create(s);
+    engine.stage().root().addChild(c);
+    c->play();
+    // Every frame asks for another size while it plays: each is drawn from the one stand-in.
+    for (int i = 0; i < 6; ++i) {
+        backend->render();
+        EXPECT_LE(stats().standInsLastFrame, 1u);
+        engine.stage().advanceTimelines();
+    }
+    EXPECT_EQ(stats().standInsMade, 1u);
+    c->stopAt(8);
+    backend->renderer().finishAhead();
+    backend->render();
+    backend->renderer().finishAhead();
+    backend->render();
+    EXPECT_EQ(stats().standInsLastFrame, 0u);
+}
