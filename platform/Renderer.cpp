@@ -27,6 +27,9 @@ constexpr size_t kUploadBytesPerFrame = size_t(4) << 20;
 // A picture first shown at more pixels than this is drawn from a stand-in while its exact
 // raster is made: at 1920 x 1080 a level's title is about 1.6 Mpx, 60 ms on one thread.
 constexpr int64_t kProgressivePx = 500'000;
+// Every band of a stand-in parses and flattens the whole picture: beyond this much SVG text
+// that would cost more than the bands share out (shipped titles are at most 13 KB).
+constexpr size_t kStandInSvgBytes = 64 * 1024;
 // How deep a symbol's children are followed when asking ahead.
 constexpr int kAheadDepth = 12;
 
@@ -434,7 +437,9 @@ const Renderer::StandIn* Renderer::standIn(const Quad& q) {
     if (q.moving)
         for (const auto& [key, other] : standIns_)
             if (key.content == k.content && key.variant == k.variant) return &other;
-    if (int64_t(k.w) * k.h <= kProgressivePx || cache_.nearest(k.content, k.variant, k.w, k.h)) return nullptr;
+    if (int64_t(k.w) * k.h <= kProgressivePx || q.art->svg.size() > kStandInSvgBytes ||
+        cache_.nearest(k.content, k.variant, k.w, k.h))
+        return nullptr;
     // A worker starts on the exact raster while the stand-in is made beside it.
     ahead_->request(k, q.art->svg, q.art->width, q.art->height, true);
     StandIn made;

@@ -7,8 +7,8 @@
 // Art textures follow their art: when the last picture of a content leaves the art library
 // (its level was removed) its textures become orphans. An orphan is adopted again if the same
 // content comes back (the level started again); all orphans are dropped when the frame after
-// the one that made a texture of other art begins, or first of all when the budget needs
-// room. So a level started again finds its textures, a removed level's textures never sit
+// the one that made a texture of other art begins (or on the loop's idle pass before it), or
+// first of all when the budget needs room. So a level started again finds its textures, a removed level's textures never sit
 // beside the next level's for more than a frame, and dropping them (megabytes given back to
 // the system) is not part of the frame that first shows the next level.
 #include <SDL.h>

@@ -41,8 +41,8 @@ void LevelHost::install(ShellHooks& hooks, ShellOverlays& overlays) {
 
 void LevelHost::bind(ShellRoot& shell) {
     shell_ = &shell;
-    // Every level is hosted over its backdrop, which covers the whole stage: made while the
-    // list shows, it costs the first level's title frame nothing.
+    // Every level is hosted over its backdrop, which covers the whole stage: made ahead on the
+    // screens before the first level, it costs that level's title frame nothing.
     if (Engine::exists())
         Engine::current().stage().expectSoon("level backdrop", levelBackdropSymbol(), translation(kLevelX, kLevelY));
 }

@@ -93,12 +93,18 @@ TEST_F(ProgressiveShow, AFrameBeforeTheWorkerIsDoneStillDrawsTheStandIn) {
     EXPECT_EQ(differing(540), 0);
 }
 
-TEST_F(ProgressiveShow, ASmallPictureIsDrawnExactAtOnce) {
-    show("pv/small");
-    backend->render();
-    EXPECT_EQ(stats().standInsLastFrame, 0u);
-    EXPECT_FALSE(backend->renderer().sharperReady());
-    EXPECT_EQ(differing(100), 0);
+TEST_F(ProgressiveShow, ASmallPictureOrALongTextIsDrawnExactAtOnce) {
+    // Long SVG text would cost each band of a stand-in as much to read as the whole picture.
+    lib.add("pv/long", "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 800 480'><!--" + std::string(70'000, 'x') +
+                           "--><rect width='800' height='480' fill='#0f0'/></svg>");
+    for (const char* art : {"pv/small", "pv/long"}) {
+        show(art);
+        backend->render();
+        EXPECT_EQ(stats().standInsLastFrame, 0u) << art;
+        EXPECT_FALSE(backend->renderer().sharperReady()) << art;
+        EXPECT_EQ(differing(100), 0) << art;
+        engine.stage().root().removeChildAt(0);
+    }
 }
 
 TEST_F(ProgressiveShow, ADroppedCacheShowsAStandInAgainAndThenExact) {
