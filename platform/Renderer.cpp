@@ -38,11 +38,12 @@ int aheadThreads() {
     return std::clamp(int(n) - 1, 1, 2);
 }
 
-// Threads that make a stand-in together, the loop thread among them: a phone's big cores,
-// beside the worker making the exact raster.
+// Threads that make a stand-in together, the loop thread among them: all of an eight-core
+// phone's cores but the ones the exact raster's worker and the system need. The bands are
+// shared out as threads come free, so slower cores take fewer of them.
 int standInThreads() {
     unsigned n = std::thread::hardware_concurrency();
-    return std::clamp(int(n) - 1, 1, 4);
+    return std::clamp(int(n) - 1, 1, 6);
 }
 
 int ttfAlign(TextAlign a) {
