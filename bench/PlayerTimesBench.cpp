@@ -21,7 +21,7 @@ struct Times {
 
 void measureRoomStarts(int w, int h, int starts, std::vector<Times>& out) {
     BenchGame g(w, h);
-    // As the window draws: a large picture first shows from a reduced raster.
+    // As the window draws: a large picture first shows from a stand-in.
     g.headless()->renderer().setProgressive(true);
     g.toLevelList();
     out.assign(std::size(kRooms), {});

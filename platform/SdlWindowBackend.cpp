@@ -159,7 +159,7 @@ bool SdlWindowBackend::pass(double dtMs, double maxTickMs, bool mayDraw) {
         renderFrame();
     else
         aheadPending_ = renderer_->pumpAhead();
-    // A picture shown from a reduced raster now has its exact one: worth a frame of its own.
+    // A picture shown from a stand-in now has its exact raster: worth a frame of its own.
     if (renderer_->sharperReady()) frameOwed_ = true;
     return true;
 }
