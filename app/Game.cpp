@@ -8,12 +8,12 @@
 #include <sstream>
 
 #include "app/ScriptDriver.h"
-#include "platform/DataRoot.h"
-#include "platform/FileStorage.h"
-#include "platform/HeadlessBackend.h"
-#include "platform/RecordingAudio.h"
-#include "platform/SdlAudio.h"
-#include "platform/SdlWindowBackend.h"
+#include "platform/services/DataRoot.h"
+#include "platform/save/FileStorage.h"
+#include "platform/backends/HeadlessBackend.h"
+#include "platform/audio/RecordingAudio.h"
+#include "platform/audio/SdlAudio.h"
+#include "platform/backends/SdlWindowBackend.h"
 #include "runtime/RoomContext.h"
 #include "shell/ShellAssembly.h"
 

@@ -6,9 +6,9 @@
 
 #include "app/DriverHost.h"
 #include "app/Options.h"
-#include "platform/ClockAndRandom.h"
-#include "platform/LinkOpeners.h"
-#include "platform/ScriptedAds.h"
+#include "platform/services/ClockAndRandom.h"
+#include "platform/services/LinkOpeners.h"
+#include "platform/services/ScriptedAds.h"
 
 namespace mk {
 

@@ -7,7 +7,7 @@
 #include <sstream>
 #include <thread>
 
-#include "platform/ChildPath.h"
+#include "platform/display/ChildPath.h"
 
 namespace mk {
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/Renderer.h"
+#include "platform/draw/Renderer.h"
 
 namespace mk::bench {
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app/Game.h"
-#include "platform/HeadlessBackend.h"
+#include "platform/backends/HeadlessBackend.h"
 
 namespace mk::bench {
 

@@ -11,8 +11,8 @@
 
 #include "BenchReport.h"
 #include "Benches.h"
-#include "platform/LevelPackage.h"
-#include "platform/PackageBudget.h"
+#include "platform/package/LevelPackage.h"
+#include "platform/package/PackageBudget.h"
 #include "runtime/LevelRoot.h"
 
 namespace mk {

@@ -8,8 +8,8 @@
 
 #include "BenchReport.h"
 #include "Benches.h"
-#include "platform/Amf3.h"
-#include "platform/FileStorage.h"
+#include "platform/save/Amf3.h"
+#include "platform/save/FileStorage.h"
 #include "shell/MainData.h"
 
 namespace mk::bench {

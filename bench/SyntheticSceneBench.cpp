@@ -3,9 +3,9 @@
 // room: the real rooms are measured by the room frame benchmark; this isolates the renderer.
 #include "BenchReport.h"
 #include "Benches.h"
-#include "platform/ArtLibrary.h"
-#include "platform/Engine.h"
-#include "platform/HeadlessBackend.h"
+#include "platform/art/ArtLibrary.h"
+#include "platform/display/Engine.h"
+#include "platform/backends/HeadlessBackend.h"
 
 namespace mk::bench {
 

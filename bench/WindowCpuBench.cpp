@@ -9,7 +9,7 @@
 #include "BenchGame.h"
 #include "BenchReport.h"
 #include "Benches.h"
-#include "platform/SdlWindowBackend.h"
+#include "platform/backends/SdlWindowBackend.h"
 #include "tools/XvfbServer.h"
 
 namespace mk::bench {

@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-#include "platform/Amf3.h"
+#include "platform/save/Amf3.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     mk::amf3::DecodeResult read = mk::amf3::decode(std::span<const uint8_t>(data, size));

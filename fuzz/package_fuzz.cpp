@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <span>
 
-#include "platform/ArtLibrary.h"
-#include "platform/LevelPackage.h"
+#include "platform/art/ArtLibrary.h"
+#include "platform/package/LevelPackage.h"
 #include "runtime/LevelRoot.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/PackageBudget.h"
+#include "platform/package/PackageBudget.h"
 #include "runtime/RoomDescription.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -2,8 +2,8 @@
 
 #include <set>
 
-#include "platform/ChildPath.h"
-#include "platform/UntrustedText.h"
+#include "platform/display/ChildPath.h"
+#include "platform/package/UntrustedText.h"
 #include "runtime/RoomContext.h"
 #include "runtime/RoomDescription.h"
 #include "runtime/kinds/ClipKind.h"

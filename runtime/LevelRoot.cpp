@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "platform/ArtLibrary.h"
+#include "platform/art/ArtLibrary.h"
 #include "runtime/RoomClip.h"
 #include "runtime/SymbolBuilder.h"
 

@@ -5,9 +5,9 @@
 // replaces the scripts of frames 1, 2 and last; nothing else of a level is reached from outside.
 #include <string>
 
-#include "platform/Clip.h"
-#include "platform/Services.h"
-#include "platform/LevelPackage.h"
+#include "platform/display/Clip.h"
+#include "platform/services/Services.h"
+#include "platform/package/LevelPackage.h"
 #include "runtime/RoomDescription.h"
 
 namespace mk {

@@ -5,8 +5,8 @@
 #include <set>
 #include <vector>
 
-#include "platform/ChildPath.h"
-#include "platform/UntrustedText.h"
+#include "platform/display/ChildPath.h"
+#include "platform/package/UntrustedText.h"
 #include "runtime/SymbolBuilder.h"
 
 namespace mk {

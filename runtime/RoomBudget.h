@@ -13,7 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/PackageBudget.h"
+#include "platform/package/PackageBudget.h"
 
 namespace mk {
 

@@ -3,8 +3,8 @@
 #include <map>
 #include <set>
 
-#include "platform/ChildPath.h"
-#include "platform/Engine.h"
+#include "platform/display/ChildPath.h"
+#include "platform/display/Engine.h"
 #include "runtime/Effects.h"
 #include "runtime/LevelRoot.h"
 #include "runtime/SymbolBuilder.h"

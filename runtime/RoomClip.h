@@ -2,7 +2,7 @@
 // The RoomClip (`Gamemc`): one labelled frame per View, frame 1 the start-up `startRoom`.
 // Its frame layout, its View scripts (`enterView`), the navigation handlers and the inventory's
 // press and release (`mpress`, `mless`) are built here from the room description.
-#include "platform/Symbol.h"
+#include "platform/display/Symbol.h"
 #include "runtime/RoomDescription.h"
 
 namespace mk {

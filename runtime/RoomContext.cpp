@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/Engine.h"
+#include "platform/display/Engine.h"
 #include "runtime/Effects.h"
 #include "runtime/LevelRoot.h"
 #include "runtime/RoomDescription.h"

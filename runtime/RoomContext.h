@@ -12,9 +12,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/Clip.h"
-#include "platform/Scheduler.h"
-#include "platform/Services.h"
+#include "platform/display/Clip.h"
+#include "platform/display/Scheduler.h"
+#include "platform/services/Services.h"
 
 namespace mk {
 

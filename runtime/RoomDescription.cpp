@@ -1,6 +1,6 @@
 #include "runtime/RoomDescription.h"
 
-#include "platform/UntrustedText.h"
+#include "platform/package/UntrustedText.h"
 #include "runtime/RoomBudget.h"
 #include "runtime/RoomValidator.h"
 #include "runtime/SymbolBuilder.h"

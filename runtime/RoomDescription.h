@@ -11,7 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/Geometry.h"
+#include "platform/display/Geometry.h"
 #include "runtime/RoomContext.h"
 
 namespace mk {

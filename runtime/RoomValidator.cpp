@@ -4,9 +4,9 @@
 #include <functional>
 #include <map>
 
-#include "platform/ChildPath.h"
-#include "platform/PackageBudget.h"
-#include "platform/UntrustedText.h"
+#include "platform/display/ChildPath.h"
+#include "platform/package/PackageBudget.h"
+#include "platform/package/UntrustedText.h"
 #include "runtime/Effects.h"
 #include "runtime/RoomContext.h"
 #include "runtime/RoomDescription.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <climits>
 
-#include "platform/PackageBudget.h"
+#include "platform/package/PackageBudget.h"
 
 #include "runtime/RoomDescription.h"
 

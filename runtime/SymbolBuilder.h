@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/Symbol.h"
+#include "platform/display/Symbol.h"
 
 namespace mk {
 

@@ -1,6 +1,6 @@
 #include "runtime/SymbolPaths.h"
 
-#include "platform/ChildPath.h"
+#include "platform/display/ChildPath.h"
 
 namespace mk {
 

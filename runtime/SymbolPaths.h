@@ -1,7 +1,7 @@
 #pragma once
 // Walking a child path ("holder/inner") through a room description's symbol table, as the
 // reader checks names that clips will later find with Clip::find (both read the path with
-// platform/ChildPath.h).
+// platform/display/ChildPath.h).
 #include <string>
 
 #include <nlohmann/json.hpp>

@@ -1,6 +1,6 @@
 #include "shell/Adverts.h"
 
-#include "platform/Engine.h"
+#include "platform/display/Engine.h"
 #include "shell/AdvertsOverlays.h"
 #include "shell/CoinArithmetic.h"
 

@@ -5,7 +5,7 @@
 // overlays and pay rewards. Off Android nothing here is ever called.
 #include <memory>
 
-#include "platform/AdService.h"
+#include "platform/services/AdService.h"
 #include "shell/ShellRoot.h"
 
 namespace mk {

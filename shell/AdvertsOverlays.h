@@ -3,7 +3,7 @@
 // a rewarded advert loads. Each dims the level list (and takes the taps meant for it) under a
 // small panel with a ring of dots that turns, so a wait for the advert service reads as a wait
 // and not as a frozen game. Layout only: the adverts show and hide them.
-#include "platform/Symbol.h"
+#include "platform/display/Symbol.h"
 #include "shell/ShellRoot.h"
 
 namespace mk::advertsoverlays {

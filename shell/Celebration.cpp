@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Clip.h"
+#include "platform/display/Clip.h"
 #include "shell/ShellArt.h"
 
 namespace mk::celebration {

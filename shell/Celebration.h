@@ -4,7 +4,7 @@
 // the credit and the end, are bound as frame scripts so they follow the animation's own clock.
 #include <functional>
 
-#include "platform/Symbol.h"
+#include "platform/display/Symbol.h"
 
 namespace mk::celebration {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Engine.h"
+#include "platform/display/Engine.h"
 #include "shell/PanelParts.h"
 
 namespace mk::gift {

@@ -9,7 +9,7 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/Symbol.h"
+#include "platform/display/Symbol.h"
 #include "shell/ShellRoot.h"
 
 namespace mk::gift {

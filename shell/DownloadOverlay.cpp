@@ -1,6 +1,6 @@
 #include "shell/DownloadOverlay.h"
 
-#include "platform/Clip.h"
+#include "platform/display/Clip.h"
 #include "shell/ShellArt.h"
 
 namespace mk::downloadoverlay {

@@ -3,7 +3,7 @@
 // `progress_bar` (frame N shows N percent, frame 1 also stands for 0), the percentage text
 // `txt`, the picture `error_mc` shown when a download failed, and the two buttons of that
 // state, `refresh_btn` (retry) and `home_btn` (back). Layout only: the level host arms it.
-#include "platform/Symbol.h"
+#include "platform/display/Symbol.h"
 
 namespace mk::downloadoverlay {
 

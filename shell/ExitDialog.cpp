@@ -1,6 +1,6 @@
 #include "shell/ExitDialog.h"
 
-#include "platform/Engine.h"
+#include "platform/display/Engine.h"
 #include "shell/PanelParts.h"
 
 namespace mk::exitdialog {

@@ -4,8 +4,8 @@
 // The shell takes the Back key only once the level list has been entered: before that the key
 // keeps the system's own action. From then on Back always unlocks input and asks whether to
 // leave, on either screen, whatever was running (a download, the celebration).
-#include "platform/Services.h"
-#include "platform/Symbol.h"
+#include "platform/services/Services.h"
+#include "platform/display/Symbol.h"
 #include "shell/ShellRoot.h"
 
 namespace mk::exitdialog {

@@ -1,6 +1,6 @@
 #include "shell/InLevelMenu.h"
 
-#include "platform/Engine.h"
+#include "platform/display/Engine.h"
 #include "shell/CoinArithmetic.h"
 #include "shell/PanelParts.h"
 #include "shell/ShellLayout.h"

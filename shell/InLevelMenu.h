@@ -6,7 +6,7 @@
 // anew, hidden, each time the menu opens, and picks its page from the balance at that moment:
 // pay 25 coins (25 or more) or go to the store (fewer). A paid walkthrough opens at once
 // afterwards, free, also after a restart.
-#include "platform/Symbol.h"
+#include "platform/display/Symbol.h"
 #include "shell/ShellRoot.h"
 
 namespace mk::menu {

@@ -4,7 +4,7 @@
 // value of the wrong type reads as the field's zero.
 #include <cstdint>
 
-#include "platform/Amf3.h"
+#include "platform/save/Amf3.h"
 
 namespace mk::kept {
 

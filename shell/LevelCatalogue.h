@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Geometry.h"
+#include "platform/display/Geometry.h"
 #include "shell/SaveFields.h"
 
 namespace mk {

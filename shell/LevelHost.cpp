@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "platform/ArtLibrary.h"
-#include "platform/Engine.h"
-#include "platform/LevelPackage.h"
-#include "platform/RenderMath.h"
-#include "platform/VerifiedPackageFetch.h"
+#include "platform/art/ArtLibrary.h"
+#include "platform/display/Engine.h"
+#include "platform/package/LevelPackage.h"
+#include "platform/draw/RenderMath.h"
+#include "platform/package/VerifiedPackageFetch.h"
 #include "runtime/LevelRoot.h"
 #include "shell/Celebration.h"
 #include "shell/DownloadOverlay.h"

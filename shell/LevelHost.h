@@ -13,8 +13,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/PackageLoader.h"
-#include "platform/Symbol.h"
+#include "platform/package/PackageLoader.h"
+#include "platform/display/Symbol.h"
 #include "shell/ShellRoot.h"
 
 namespace mk {

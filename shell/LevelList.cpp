@@ -1,5 +1,5 @@
 // The paged level list: rendering a page, the page arrows, a tap on a level, the promotions.
-#include "platform/Engine.h"
+#include "platform/display/Engine.h"
 #include "shell/CoinArithmetic.h"
 #include "shell/ShellRoot.h"
 #include "shell/ShellSettings.h"

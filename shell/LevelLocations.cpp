@@ -6,8 +6,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/DataRoot.h"
-#include "platform/LevelPackage.h"
+#include "platform/services/DataRoot.h"
+#include "platform/package/LevelPackage.h"
 
 namespace mk {
 

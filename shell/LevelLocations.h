@@ -11,7 +11,7 @@ constexpr int kLastShippedLevel = 10;
 
 // The folder of the shipped packages: $MURKHOLD_ASSET_DIR, else Asset/ in the data root.
 std::string shippedAssetDir();
-// The folder of the app's shipped data and settings (see platform/DataRoot.h).
+// The folder of the app's shipped data and settings (see platform/services/DataRoot.h).
 std::string appDataRoot();
 
 // "<assetDir>/level"N".mkl" for levels up to 10, "<serverBase>/level"N".mkl" from 11.

@@ -11,8 +11,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Amf3.h"
-#include "platform/Services.h"
+#include "platform/save/Amf3.h"
+#include "platform/services/Services.h"
 #include "shell/SaveFields.h"
 
 namespace mk {

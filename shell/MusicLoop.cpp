@@ -1,7 +1,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "platform/Engine.h"
+#include "platform/display/Engine.h"
 #include "shell/ShellRoot.h"
 
 namespace mk {

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/Clip.h"
-#include "platform/Symbol.h"
+#include "platform/display/Clip.h"
+#include "platform/display/Symbol.h"
 #include "shell/ShellArt.h"
 
 namespace mk::panel {

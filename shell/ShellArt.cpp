@@ -1,6 +1,6 @@
 #include "shell/ShellArt.h"
 
-#include "platform/ArtLibrary.h"
+#include "platform/art/ArtLibrary.h"
 
 namespace mk::shellart {
 

@@ -3,7 +3,7 @@
 // "level_Page", with the art each piece draws. Layout only: behaviour is attached by the shell
 // root's frame scripts and by the few inits here that must run on creation (the start-up
 // animation's last frame, the display-mode clip, the promotion page of the level list).
-#include "platform/Symbol.h"
+#include "platform/display/Symbol.h"
 
 namespace mk {
 

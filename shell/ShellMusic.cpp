@@ -1,6 +1,6 @@
 #include "shell/ShellMusic.h"
 
-#include "platform/Engine.h"
+#include "platform/display/Engine.h"
 
 namespace mk::music {
 

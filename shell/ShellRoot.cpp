@@ -3,7 +3,7 @@
 
 #include <map>
 
-#include "platform/Engine.h"
+#include "platform/display/Engine.h"
 #include "shell/ShellArt.h"
 #include "shell/ShellLayout.h"
 #include "shell/ShellSettings.h"

@@ -19,8 +19,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Clip.h"
-#include "platform/Services.h"
+#include "platform/display/Clip.h"
+#include "platform/services/Services.h"
 #include "shell/LevelCatalogue.h"
 #include "shell/MainData.h"
 #include "shell/SaveFields.h"

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "platform/Engine.h"
+#include "platform/display/Engine.h"
 #include "shell/DailyGift.h"
 #include "shell/PanelParts.h"
 #include "shell/ShellLayout.h"

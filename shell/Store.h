@@ -4,7 +4,7 @@
 //
 // The earn page decides whether the gift is available when it is built and right after each
 // opening; merely closing and reopening the store does not ask again.
-#include "platform/Symbol.h"
+#include "platform/display/Symbol.h"
 #include "shell/ShellRoot.h"
 
 namespace mk::store {

@@ -14,8 +14,8 @@
 #include <new>
 #include <vector>
 
-#include "platform/Amf3.h"
-#include "platform/FileStorage.h"
+#include "platform/save/Amf3.h"
+#include "platform/save/FileStorage.h"
 #include "shell/MainData.h"
 #include "support/ShellFixture.h"
 

@@ -1,4 +1,4 @@
-#include "platform/Amf3.h"
+#include "platform/save/Amf3.h"
 
 #include <gtest/gtest.h>
 

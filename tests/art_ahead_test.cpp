@@ -3,11 +3,11 @@
 // thread, and forgotten when its art goes.
 #include <gtest/gtest.h>
 
-#include "platform/ArtLibrary.h"
-#include "platform/ArtRasteriser.h"
-#include "platform/Engine.h"
-#include "platform/HeadlessBackend.h"
-#include "platform/RenderMath.h"
+#include "platform/art/ArtLibrary.h"
+#include "platform/draw/ArtRasteriser.h"
+#include "platform/display/Engine.h"
+#include "platform/backends/HeadlessBackend.h"
+#include "platform/draw/RenderMath.h"
 #include "support/TestArt.h"
 
 using namespace mk;

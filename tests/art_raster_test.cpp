@@ -2,7 +2,7 @@
 // and whatever stands before it left as they are.
 #include <gtest/gtest.h>
 
-#include "platform/ArtRaster.h"
+#include "platform/art/ArtRaster.h"
 
 using namespace mk;
 

@@ -2,9 +2,9 @@
 // back to a level started again and gone once other art takes the place of a removed level's.
 #include <gtest/gtest.h>
 
-#include "platform/ArtLibrary.h"
-#include "platform/Engine.h"
-#include "platform/HeadlessBackend.h"
+#include "platform/art/ArtLibrary.h"
+#include "platform/display/Engine.h"
+#include "platform/backends/HeadlessBackend.h"
 #include "support/TestArt.h"
 
 using namespace mk;

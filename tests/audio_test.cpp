@@ -13,9 +13,9 @@
 
 #include <unistd.h>
 
-#include "platform/RecordingAudio.h"
-#include "platform/SdlAudio.h"
-#include "platform/WavInfo.h"
+#include "platform/audio/RecordingAudio.h"
+#include "platform/audio/SdlAudio.h"
+#include "platform/audio/WavInfo.h"
 #include "tools/SoundSynth.h"
 
 namespace mk {

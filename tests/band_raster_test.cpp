@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "platform/ArtRaster.h"
-#include "platform/BandRaster.h"
+#include "platform/art/ArtRaster.h"
+#include "platform/draw/BandRaster.h"
 
 using namespace mk;
 

@@ -1,13 +1,13 @@
 // One reading of child paths: the display's Clip::find and the room reader's walk through the
 // symbol table take the same names in the same order, so a path the reader accepts is the
 // clip the runtime finds.
-#include "platform/ChildPath.h"
+#include "platform/display/ChildPath.h"
 
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
-#include "platform/Clip.h"
+#include "platform/display/Clip.h"
 #include "runtime/SymbolPaths.h"
 
 namespace mk {

@@ -1,6 +1,6 @@
 // The game finds its data from its own folder, in the layout the build tree and an installed
 // copy share, unless a test or a level author points it elsewhere.
-#include "platform/DataRoot.h"
+#include "platform/services/DataRoot.h"
 
 #include <gtest/gtest.h>
 

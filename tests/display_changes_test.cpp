@@ -5,8 +5,8 @@
 
 #include <functional>
 
-#include "platform/Clip.h"
-#include "platform/Engine.h"
+#include "platform/display/Clip.h"
+#include "platform/display/Engine.h"
 
 using namespace mk;
 

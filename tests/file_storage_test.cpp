@@ -1,4 +1,4 @@
-#include "platform/FileStorage.h"
+#include "platform/save/FileStorage.h"
 
 #include <gtest/gtest.h>
 

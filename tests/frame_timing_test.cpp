@@ -1,8 +1,8 @@
 // The display model's timing rules, each on a small clip.
 #include <gtest/gtest.h>
 
-#include "platform/Clip.h"
-#include "platform/Engine.h"
+#include "platform/display/Clip.h"
+#include "platform/display/Engine.h"
 
 using namespace mk;
 

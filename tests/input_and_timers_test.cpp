@@ -1,7 +1,7 @@
 // Pointer routing, dragging, tweens and delayed calls under virtual time.
 #include <gtest/gtest.h>
 
-#include "platform/Engine.h"
+#include "platform/display/Engine.h"
 
 using namespace mk;
 

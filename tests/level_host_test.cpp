@@ -10,9 +10,9 @@
 #include <map>
 #include <mutex>
 
-#include "platform/ArtLibrary.h"
-#include "platform/PackageSignature.h"
-#include "platform/RecordingAudio.h"
+#include "platform/art/ArtLibrary.h"
+#include "platform/package/PackageSignature.h"
+#include "platform/audio/RecordingAudio.h"
 #include "runtime/LevelRoot.h"
 #include "shell/LevelLocations.h"
 #include "tests/support/HostingShell.h"

@@ -1,8 +1,8 @@
-#include "platform/LevelPackage.h"
+#include "platform/package/LevelPackage.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/Version.h"
+#include "platform/package/Version.h"
 
 namespace mk {
 namespace {

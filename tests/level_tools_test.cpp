@@ -6,8 +6,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "platform/LevelPackage.h"
-#include "platform/PackageSignature.h"
+#include "platform/package/LevelPackage.h"
+#include "platform/package/PackageSignature.h"
 #include "tools/FileBytes.h"
 #include "tools/KeyFiles.h"
 #include "tools/LevelPublisher.h"

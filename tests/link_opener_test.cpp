@@ -11,7 +11,7 @@
 #include <string>
 #include <thread>
 
-#include "platform/LinkOpeners.h"
+#include "platform/services/LinkOpeners.h"
 #include "tests/support/ShellFixture.h"
 
 namespace mk {

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/FileStorage.h"
+#include "platform/save/FileStorage.h"
 
 namespace mk {
 namespace {

@@ -16,11 +16,11 @@
 #include <random>
 #include <thread>
 
-#include "platform/Amf3.h"
-#include "platform/Engine.h"
-#include "platform/FileStorage.h"
-#include "platform/LinkOpeners.h"
-#include "platform/RecordingAudio.h"
+#include "platform/save/Amf3.h"
+#include "platform/display/Engine.h"
+#include "platform/save/FileStorage.h"
+#include "platform/services/LinkOpeners.h"
+#include "platform/audio/RecordingAudio.h"
 #include "shell/Celebration.h"
 #include "shell/DailyGift.h"
 #include "shell/LevelCatalogue.h"

@@ -13,9 +13,9 @@
 #include <new>
 #include <set>
 
-#include "platform/LevelPackage.h"
-#include "platform/PackageBudget.h"
-#include "platform/SvgScan.h"
+#include "platform/package/LevelPackage.h"
+#include "platform/package/PackageBudget.h"
+#include "platform/art/SvgScan.h"
 #include "runtime/LevelRoot.h"
 #include "runtime/RoomBudget.h"
 #include "shell/LevelCatalogue.h"

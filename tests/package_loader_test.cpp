@@ -1,4 +1,4 @@
-#include "platform/PackageLoader.h"
+#include "platform/package/PackageLoader.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/Engine.h"
+#include "platform/display/Engine.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/LoopPump.h"
 

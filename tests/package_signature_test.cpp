@@ -1,4 +1,4 @@
-#include "platform/PackageSignature.h"
+#include "platform/package/PackageSignature.h"
 
 #include <gtest/gtest.h>
 

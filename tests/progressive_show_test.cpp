@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "platform/ArtLibrary.h"
-#include "platform/Engine.h"
-#include "platform/HeadlessBackend.h"
+#include "platform/art/ArtLibrary.h"
+#include "platform/display/Engine.h"
+#include "platform/backends/HeadlessBackend.h"
 #include "support/TestArt.h"
 
 using namespace mk;

@@ -8,10 +8,10 @@
 #include <limits>
 #include <unistd.h>
 
-#include "platform/ArtLibrary.h"
-#include "platform/Engine.h"
-#include "platform/HeadlessBackend.h"
-#include "platform/RenderMath.h"
+#include "platform/art/ArtLibrary.h"
+#include "platform/display/Engine.h"
+#include "platform/backends/HeadlessBackend.h"
+#include "platform/draw/RenderMath.h"
 
 using namespace mk;
 

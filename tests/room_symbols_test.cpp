@@ -1,7 +1,7 @@
 // Symbols built from a room's art: keyframes expand into one placed part per frame.
 #include <gtest/gtest.h>
 
-#include "platform/Engine.h"
+#include "platform/display/Engine.h"
 #include "runtime/SymbolBuilder.h"
 
 using namespace mk;

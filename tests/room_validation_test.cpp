@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "platform/Engine.h"
+#include "platform/display/Engine.h"
 #include "runtime/LevelRoot.h"
 #include "runtime/RoomDescription.h"
 #include "runtime/kinds/ClipKind.h"

@@ -4,7 +4,7 @@
 #include <numeric>
 #include <set>
 
-#include "platform/Services.h"
+#include "platform/services/Services.h"
 #include "shell/LevelCatalogue.h"
 
 using namespace mk;

@@ -4,8 +4,8 @@
 
 #include <limits>
 
-#include "platform/Amf3.h"
-#include "platform/RecordingAudio.h"
+#include "platform/save/Amf3.h"
+#include "platform/audio/RecordingAudio.h"
 #include "support/ShellFixture.h"
 
 using namespace mk;

@@ -1,7 +1,7 @@
 // The in-level menu over a hosted level and the walkthroughs it sells.
 #include <gtest/gtest.h>
 
-#include "platform/Amf3.h"
+#include "platform/save/Amf3.h"
 #include "shell/InLevelMenu.h"
 #include "support/AssembledShell.h"
 

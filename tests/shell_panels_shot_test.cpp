@@ -9,8 +9,8 @@
 #include <filesystem>
 #include <sstream>
 
-#include "platform/FontLibrary.h"
-#include "platform/HeadlessBackend.h"
+#include "platform/art/FontLibrary.h"
+#include "platform/backends/HeadlessBackend.h"
 #include "shell/AdvertsOverlays.h"
 #include "support/AssembledShell.h"
 

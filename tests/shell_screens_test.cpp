@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "platform/HeadlessBackend.h"
+#include "platform/backends/HeadlessBackend.h"
 #include "support/ShellFixture.h"
 
 using namespace mk;

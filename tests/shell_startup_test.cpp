@@ -1,8 +1,8 @@
 // The shell as the app starts: the start-up steps, the splash, the home screen, the input lock.
 #include <gtest/gtest.h>
 
-#include "platform/Amf3.h"
-#include "platform/ArtLibrary.h"
+#include "platform/save/Amf3.h"
+#include "platform/art/ArtLibrary.h"
 #include "shell/ShellArt.h"
 #include "support/ShellFixture.h"
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "platform/SvgDrawCost.h"
+#include "platform/art/SvgDrawCost.h"
 
 using namespace mk;
 

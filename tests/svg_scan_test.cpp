@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "platform/ArtLibrary.h"
-#include "platform/SvgScan.h"
+#include "platform/art/ArtLibrary.h"
+#include "platform/art/SvgScan.h"
 
 using namespace mk;
 

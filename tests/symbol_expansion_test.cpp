@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "platform/PackageBudget.h"
+#include "platform/package/PackageBudget.h"
 #include "runtime/SymbolBuilder.h"
 
 using namespace mk;

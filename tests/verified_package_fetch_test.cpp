@@ -1,4 +1,4 @@
-#include "platform/VerifiedPackageFetch.h"
+#include "platform/package/VerifiedPackageFetch.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 
 #include <unistd.h>
 
-#include "platform/Engine.h"
-#include "platform/PackageSignature.h"
+#include "platform/display/Engine.h"
+#include "platform/package/PackageSignature.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/LoopPump.h"
 

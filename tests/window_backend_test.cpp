@@ -2,9 +2,9 @@
 // SDL's offscreen video driver; events are handed in directly, as the loop would.
 #include <gtest/gtest.h>
 
-#include "platform/ArtLibrary.h"
-#include "platform/Engine.h"
-#include "platform/SdlWindowBackend.h"
+#include "platform/art/ArtLibrary.h"
+#include "platform/display/Engine.h"
+#include "platform/backends/SdlWindowBackend.h"
 
 using namespace mk;
 

@@ -3,10 +3,10 @@
 // size by reading the screen itself back, and on its arithmetic alone.
 #include <gtest/gtest.h>
 
-#include "platform/ArtLibrary.h"
-#include "platform/Engine.h"
-#include "platform/SdlWindowBackend.h"
-#include "platform/WindowFit.h"
+#include "platform/art/ArtLibrary.h"
+#include "platform/display/Engine.h"
+#include "platform/backends/SdlWindowBackend.h"
+#include "platform/backends/WindowFit.h"
 #include "tools/XvfbServer.h"
 
 using namespace mk;

@@ -8,8 +8,8 @@
 
 #include "app/Game.h"
 #include "app/ScriptDriver.h"
-#include "platform/HeadlessBackend.h"
-#include "platform/SdlWindowBackend.h"
+#include "platform/backends/HeadlessBackend.h"
+#include "platform/backends/SdlWindowBackend.h"
 #include "support/ShellFixture.h"
 #include "tools/XvfbServer.h"
 

@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <fstream>
 
-#include "platform/PackageBudget.h"
+#include "platform/package/PackageBudget.h"
 
 namespace mk::tools {
 

@@ -6,7 +6,7 @@
 #include <span>
 #include <string>
 
-#include "platform/PackageBudget.h"
+#include "platform/package/PackageBudget.h"
 
 namespace mk::tools {
 

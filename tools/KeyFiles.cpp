@@ -1,6 +1,6 @@
 #include "tools/KeyFiles.h"
 
-#include "platform/PackageSignature.h"
+#include "platform/package/PackageSignature.h"
 #include "tools/FileBytes.h"
 
 namespace mk::tools {

@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "platform/PackageSignature.h"
-#include "platform/Version.h"
+#include "platform/package/PackageSignature.h"
+#include "platform/package/Version.h"
 #include "tools/FileBytes.h"
 
 namespace mk::tools {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/LevelPackage.h"
+#include "platform/package/LevelPackage.h"
 
 namespace mk::tools {
 

@@ -3,10 +3,10 @@
 #include <charconv>
 #include <set>
 
-#include "platform/ArtLibrary.h"
-#include "platform/PackageSignature.h"
-#include "platform/UntrustedText.h"
-#include "platform/Version.h"
+#include "platform/art/ArtLibrary.h"
+#include "platform/package/PackageSignature.h"
+#include "platform/package/UntrustedText.h"
+#include "platform/package/Version.h"
 #include "tools/FileBytes.h"
 
 namespace mk::tools {

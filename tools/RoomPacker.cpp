@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <set>
 
-#include "platform/ArtLibrary.h"
-#include "platform/PackageBudget.h"
+#include "platform/art/ArtLibrary.h"
+#include "platform/package/PackageBudget.h"
 #include "tools/FileBytes.h"
 
 namespace mk::tools {

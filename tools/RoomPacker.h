@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/LevelPackage.h"
+#include "platform/package/LevelPackage.h"
 #include "tools/RoomCheck.h"
 
 namespace mk::tools {

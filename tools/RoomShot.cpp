@@ -9,12 +9,12 @@
 #include <memory>
 #include <set>
 
-#include "platform/ArtLibrary.h"
-#include "platform/ClockAndRandom.h"
-#include "platform/Engine.h"
-#include "platform/FontLibrary.h"
-#include "platform/HeadlessBackend.h"
-#include "platform/RecordingAudio.h"
+#include "platform/art/ArtLibrary.h"
+#include "platform/services/ClockAndRandom.h"
+#include "platform/display/Engine.h"
+#include "platform/art/FontLibrary.h"
+#include "platform/backends/HeadlessBackend.h"
+#include "platform/audio/RecordingAudio.h"
 #include "runtime/LevelRoot.h"
 #include "runtime/RoomContext.h"
 #include "runtime/RoomDescription.h"

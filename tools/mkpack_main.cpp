@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Version.h"
+#include "platform/package/Version.h"
 #include "tools/FileBytes.h"
 #include "tools/RoomPacker.h"
 

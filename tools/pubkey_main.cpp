@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/PackageSignature.h"
+#include "platform/package/PackageSignature.h"
 #include "tools/FileBytes.h"
 #include "tools/KeyFiles.h"
 

@@ -24,7 +24,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/Clip.h"
+#include "platform/display/Clip.h"
 
 namespace mk {
 

@@ -6,7 +6,7 @@
 // its View; on creation it shows the items taken so far, or none once the set is complete.
 #include <set>
 
-#include "platform/UntrustedText.h"
+#include "platform/package/UntrustedText.h"
 #include "runtime/kinds/KindSupport.h"
 
 namespace mk {

@@ -1,6 +1,6 @@
 #include "runtime/kinds/Dial.h"
 
-#include "platform/UntrustedText.h"
+#include "platform/package/UntrustedText.h"
 
 namespace mk::kinds {
 

@@ -2,7 +2,7 @@
 // dials (and, already solved, jumps to 15); a solving click plays 2 to 15, where the prize is
 // offered. Without the not-yet-solved term a solved lock opens again whenever a click leaves
 // every dial on its target.
-#include "platform/UntrustedText.h"
+#include "platform/package/UntrustedText.h"
 #include "runtime/RoomDescription.h"
 #include "runtime/kinds/Dial.h"
 

@@ -1,7 +1,7 @@
 // The exit clip `gate1`: the one thing in a level that moves the level root to "gover". Its
 // animation runs with the room locked; at its last frame it gives the room its input back,
 // silences everything and ends the level, in that order.
-#include "platform/Engine.h"
+#include "platform/display/Engine.h"
 #include "runtime/RoomContext.h"
 #include "runtime/kinds/ClipKind.h"
 

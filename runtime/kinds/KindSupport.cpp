@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/UntrustedText.h"
+#include "platform/package/UntrustedText.h"
 
 namespace mk::kinds {
 

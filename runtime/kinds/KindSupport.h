@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/Clip.h"
+#include "platform/display/Clip.h"
 #include "runtime/RoomContext.h"
 #include "runtime/kinds/ClipKind.h"
 

@@ -7,7 +7,7 @@
 // entries of its View; the room holds only the solved flag and the reward's TakenFlag.
 #include <string>
 
-#include "platform/Engine.h"
+#include "platform/display/Engine.h"
 #include "runtime/kinds/KindSupport.h"
 
 namespace mk {

@@ -5,7 +5,7 @@
 // With rests [1, R] and no item it is also the plain target that a room only starts.
 #include <algorithm>
 
-#include "platform/UntrustedText.h"
+#include "platform/package/UntrustedText.h"
 #include "runtime/kinds/StagedTarget.h"
 
 namespace mk {

@@ -4,8 +4,8 @@
 // The board keeps its pick in its own state and nothing between entries of its View.
 #include <algorithm>
 
-#include "platform/Engine.h"
-#include "platform/UntrustedText.h"
+#include "platform/display/Engine.h"
+#include "platform/package/UntrustedText.h"
 #include "runtime/kinds/KindSupport.h"
 #include "runtime/kinds/TileNeighbours.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "platform/UntrustedText.h"
+#include "platform/package/UntrustedText.h"
 
 namespace mk::kinds {
 

@@ -7,12 +7,12 @@
 #include <deque>
 #include <memory>
 
-#include "platform/ClockAndRandom.h"
-#include "platform/Engine.h"
-#include "platform/FileStorage.h"
-#include "platform/LinkOpeners.h"
-#include "platform/RecordingAudio.h"
-#include "platform/ScriptedAds.h"
+#include "platform/services/ClockAndRandom.h"
+#include "platform/display/Engine.h"
+#include "platform/save/FileStorage.h"
+#include "platform/services/LinkOpeners.h"
+#include "platform/audio/RecordingAudio.h"
+#include "platform/services/ScriptedAds.h"
 #include "shell/ShellAssembly.h"
 #include "ShellFixture.h"
 

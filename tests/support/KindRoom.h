@@ -6,7 +6,7 @@
 #include <fstream>
 #include <functional>
 
-#include "platform/Engine.h"
+#include "platform/display/Engine.h"
 #include "runtime/LevelRoot.h"
 #include "runtime/RoomClip.h"
 #include "runtime/RoomDescription.h"

@@ -5,7 +5,7 @@
 #include <functional>
 #include <thread>
 
-#include "platform/Engine.h"
+#include "platform/display/Engine.h"
 
 namespace mk::test {
 

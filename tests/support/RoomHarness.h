@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/ArtLibrary.h"
-#include "platform/Engine.h"
+#include "platform/art/ArtLibrary.h"
+#include "platform/display/Engine.h"
 #include "runtime/LevelRoot.h"
 #include "runtime/RoomClip.h"
 #include "TestPaths.h"

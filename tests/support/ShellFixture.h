@@ -7,9 +7,9 @@
 #include <memory>
 #include <random>
 
-#include "platform/Engine.h"
-#include "platform/FileStorage.h"
-#include "platform/LinkOpeners.h"
+#include "platform/display/Engine.h"
+#include "platform/save/FileStorage.h"
+#include "platform/services/LinkOpeners.h"
 #include "shell/ShellRoot.h"
 
 namespace mk::test {

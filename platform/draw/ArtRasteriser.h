@@ -1,0 +1,94 @@
+#pragma once
+// Rasterises art ahead of the frame that needs it, on worker threads, into SDL surfaces; the
+// loop thread turns them into textures (SDL's renderer and textures are touched only there).
+// A frame that needs a raster still in the queue takes it out and makes it itself, so waiting
+// never leaves the loop thread idle; and the result is the same picture whichever thread made
+// it, so what is drawn does not depend on timing.
+#include <SDL.h>
+
+#include <algorithm>
+#include <condition_variable>
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/draw/TextureCache.h"
+
+namespace mk {
+
+class ArtRasteriser {
+public:
+    // A raster made: the surface is the caller's to free.
+    struct Made {
+        TextureKey key;
+        SDL_Surface* surface = nullptr;  // null when the SVG could not be read
+        bool opaque = false;
+    };
+
+    // `threads` workers (0: none, every raster is made by whoever takes it). Surfaces made and
+    // not yet taken hold at most `budgetBytes`; a request past that is left for later.
+    explicit ArtRasteriser(int threads, size_t budgetBytes);
+    ~ArtRasteriser();
+    ArtRasteriser(const ArtRasteriser&) = delete;
+    ArtRasteriser& operator=(const ArtRasteriser&) = delete;
+
+    // Asks for a raster of `svg` (view box viewW x viewH) at `key`'s size. `now`: a frame is
+    // about to wait for it, so it goes before everything asked for ahead. No-op when it is
+    // already asked for or made.
+    void request(const TextureKey& key, const std::string& svg, double viewW, double viewH, bool now = false);
+    bool requested(const TextureKey& key) const;
+    // Made and waiting to be taken: take() returns it without waiting.
+    bool ready(const TextureKey& key) const;
+    // The raster of `key`: taken when made, waited for while a worker makes it, made here
+    // when still queued. False when it was never asked for (or was dropped).
+    bool take(const TextureKey& key, Made& out);
+    // The rasters made so far, to be turned into textures: all of them, or as many as fit in
+    // `maxBytes` (at least one).
+    std::vector<Made> takeMade(size_t maxBytes = SIZE_MAX);
+    // Forgets every request and raster of `content` (its art has left the library).
+    void drop(uint64_t content);
+    // Waits until every request has been made (tests and measurements want a settled state).
+    void finish();
+    // Nothing is queued or being made.
+    bool idle() const;
+    // The bytes of the rasters queued, being made or made and not yet taken.
+    size_t heldBytes() const {
+        std::lock_guard lock(mutex_);
+        return heldBytes_;
+    }
+
+    // Called from a worker thread each time a raster is made (a window loop that sleeps may
+    // want to wake up and turn it into a texture). Set before the first request.
+    void setOnMade(std::function<void()> f) { onMade_ = std::move(f); }
+
+private:
+    struct Job {
+        TextureKey key;
+        std::string svg;
+        double viewW = 0, viewH = 0;
+    };
+    enum class State { Queued, Running, Made };
+    static Made make(const Job& job);
+    // Makes a queued job with the lock let go meanwhile; the lock is held again on return.
+    void run(std::unique_lock<std::mutex>& lock, std::deque<Job>::iterator job);
+    void work();
+    size_t bytesOf(const TextureKey& k) const { return size_t(k.w) * size_t(k.h) * 4; }
+
+    mutable std::mutex mutex_;
+    std::condition_variable wake_, done_;
+    std::deque<Job> queue_;
+    std::map<TextureKey, State> state_;
+    std::map<TextureKey, Made> made_;
+    size_t budget_, heldBytes_ = 0;  // queued, running and made
+    bool stopping_ = false;
+    std::function<void()> onMade_;
+    std::vector<std::thread> threads_;
+};
+
+}  // namespace mk

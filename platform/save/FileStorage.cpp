@@ -1,0 +1,162 @@
+#include "platform/save/FileStorage.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <system_error>
+
+namespace mk {
+namespace fs = std::filesystem;
+
+namespace {
+
+bool writeAll(int fd, const uint8_t* data, size_t size) {
+    while (size > 0) {
+        ssize_t n = ::write(fd, data, size);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data += n;
+        size -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// Makes the rename itself durable; a failure here does not undo the write, so it is ignored.
+void syncFolder(const fs::path& folder) {
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
+
+FileStorage::FileStorage(std::optional<fs::path> folder) : folder_(folder ? *folder : defaultFolder()) {}
+
+fs::path FileStorage::defaultFolder() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg && fs::path(xdg).is_absolute())
+        return fs::path(xdg) / "murkhold";
+    if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local/share/murkhold";
+    return fs::path("murkhold-data");
+}
+
+bool FileStorage::isPlainName(const std::string& name) {
+    if (name.empty() || name == "." || name == "..") return false;
+    return name.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
+}
+
+Storage::ReadResult FileStorage::read(const std::string& name) { return readUpTo(name, kMaxReadBytes, true); }
+
+Storage::ReadResult FileStorage::readFirst(const std::string& name, size_t maxBytes) {
+    return readUpTo(name, std::min<uintmax_t>(maxBytes, kMaxReadBytes), false);
+}
+
+Storage::ReadResult FileStorage::readUpTo(const std::string& name, uintmax_t maxBytes, bool whole) {
+    ReadResult result;
+    result.status = ReadStatus::Unreadable;
+    if (!isPlainName(name)) return result;
+    fs::path path = folder_ / name;
+    // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a writer. It changes
+    // nothing for a regular file, the only kind read.
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT) result.status = ReadStatus::Missing;
+        return result;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || (whole && static_cast<uintmax_t>(st.st_size) > maxBytes)) {
+        ::close(fd);
+        return result;
+    }
+    std::vector<uint8_t> bytes;
+    uint8_t chunk[16384];
+    while (whole || bytes.size() < maxBytes) {
+        // Reading whole, one byte past the cap shows a file that grew while it was read.
+        const uintmax_t room = maxBytes - bytes.size() + (whole ? 1 : 0);
+        ssize_t n = ::read(fd, chunk, static_cast<size_t>(std::min<uintmax_t>(sizeof chunk, room)));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            ::close(fd);
+            return result;
+        }
+        if (n == 0) break;
+        // The file may grow while it is read; the cap still holds.
+        if (bytes.size() + static_cast<size_t>(n) > maxBytes) {
+            ::close(fd);
+            return result;
+        }
+        bytes.insert(bytes.end(), chunk, chunk + n);
+    }
+    ::close(fd);
+    result.status = ReadStatus::Ok;
+    result.bytes = std::move(bytes);
+    return result;
+}
+
+void FileStorage::removeUnfinishedWrites(const std::string& name) {
+    if (!isPlainName(name)) return;
+    const std::string prefix = tempPrefix(name);
+    std::error_code ec;
+    for (fs::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string entry = it->path().filename().string();
+        // mkstemp's six letters after the prefix, and only files: nothing else is ours.
+        if (entry.size() != prefix.size() + 6 || entry.compare(0, prefix.size(), prefix) != 0) continue;
+        struct stat st {};
+        if (::lstat(it->path().c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(it->path().c_str());
+    }
+}
+
+bool FileStorage::writeAtomic(const std::string& name, const std::vector<uint8_t>& bytes) {
+    if (!isPlainName(name)) return false;
+    std::error_code ec;
+    fs::create_directories(folder_, ec);
+    if (ec) return false;
+
+    // The temp file lies in the same folder, so the rename never crosses a file system.
+    std::string tmpl = (folder_ / (tempPrefix(name) + "XXXXXX")).string();
+    int fd = ::mkstemp(tmpl.data());
+    if (fd < 0) return false;
+    bool ok = writeAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
+    ok = (::close(fd) == 0) && ok;
+    if (ok && beforeRenameForTest) ok = beforeRenameForTest();
+    if (ok) ok = ::rename(tmpl.c_str(), (folder_ / name).c_str()) == 0;
+    if (!ok) {
+        ::unlink(tmpl.c_str());
+        return false;
+    }
+    syncFolder(folder_);
+    return true;
+}
+
+bool FileStorage::rename(const std::string& from, const std::string& to) {
+    if (!isPlainName(from) || !isPlainName(to)) return false;
+    fs::path src = folder_ / from, dst = folder_ / to;
+    // link + unlink never replaces an existing target, unlike rename(2). A file system without
+    // hard links falls back to a checked rename.
+    if (::link(src.c_str(), dst.c_str()) != 0) {
+        if (errno == EEXIST || exists(to)) return false;
+        return ::rename(src.c_str(), dst.c_str()) == 0;
+    }
+    if (::unlink(src.c_str()) != 0) {
+        ::unlink(dst.c_str());
+        return false;
+    }
+    syncFolder(folder_);
+    return true;
+}
+
+bool FileStorage::exists(const std::string& name) {
+    if (!isPlainName(name)) return false;
+    // Anything standing at the name counts, a link to nothing included: it blocks a rename too.
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(folder_ / name, ec));
+}
+
+}  // namespace mk
