@@ -13,10 +13,15 @@ void benchResidentSize(const BenchOptions& options);
 void benchSaveRecord(const BenchOptions& options);
 void benchSyntheticScene(const BenchOptions& options);
 void benchPackageRefusal(const BenchOptions& options);
+void benchLevelTapPasses(const BenchOptions& options);
+void benchShortVisits(const BenchOptions& options);
 
 // The child side of the resident-size benchmark: starts `starts` rooms in this process, the
 // first of them the room at `firstRoom` in the room order, and
 // prints its peak resident size in KiB.
 int residentSizeChild(int starts, int firstRoom);
+// The child side of the short-visits benchmark: the nine rooms twice, one View each, with or
+// without rasterising ahead.
+int shortVisitsChild(bool ahead);
 
 }  // namespace mk::bench

@@ -1,6 +1,6 @@
 // murkhold_bench: every benchmark, each figure beside its budget. `--quick` runs fewer
 // repetitions; `--only NAME` runs one group (synthetic, save, player, frames, cpu, resident,
-// refusal).
+// refusal, tap, visits).
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -20,10 +20,11 @@ int main(int argc, char** argv) {
         std::string a = argv[i];
         if (a == "--resident-child" && i + 1 < argc)
             return residentSizeChild(std::atoi(argv[i + 1]), i + 2 < argc ? std::atoi(argv[i + 2]) : 0);
+        if (a == "--visits-child" && i + 1 < argc) return shortVisitsChild(std::strcmp(argv[i + 1], "none") != 0);
         if (a == "--quick") options.quick = true;
         else if (a == "--only" && i + 1 < argc) only = argv[++i];
         else {
-            std::fprintf(stderr, "usage: murkhold_bench [--quick] [--only synthetic|save|player|frames|cpu|resident|refusal]\n");
+            std::fprintf(stderr, "usage: murkhold_bench [--quick] [--only synthetic|save|player|frames|cpu|resident|refusal|tap|visits]\n");
             return 2;
         }
     }
@@ -34,7 +35,8 @@ int main(int argc, char** argv) {
     const Group groups[] = {{"synthetic", benchSyntheticScene}, {"save", benchSaveRecord},
                             {"player", benchPlayerTimes},       {"frames", benchRoomFrames},
                             {"cpu", benchWindowCpu},            {"resident", benchResidentSize},
-                            {"refusal", benchPackageRefusal}};
+                            {"refusal", benchPackageRefusal},
+                            {"tap", benchLevelTapPasses},       {"visits", benchShortVisits}};
     for (const Group& g : groups) {
         if (!only.empty() && only != g.name) continue;
         try {

@@ -61,6 +61,10 @@ ClipPtr buildLevelRoot(RoomDescriptionPtr room, const std::string& artPrefix) {
     s->frames[0].label = "start";
     s->frames[1].label = "game";
     s->frames[2].label = "gover";
+    // The title's Play leads to the room; the room's own taps never move the root but to its end.
+    s->frames[0].leadsTo = std::vector<int>{2};
+    s->frames[1].leadsTo = std::vector<int>{};
+    s->frames[2].leadsTo = std::vector<int>{};
     s->frames[0].art = symbols.staticParts(room->title.art);
     s->frames[2].art = symbols.staticParts(room->endArt);
     registerBackdropArt();

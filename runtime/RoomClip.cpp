@@ -1,5 +1,6 @@
 #include "runtime/RoomClip.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -230,6 +231,45 @@ void gateiconfun(RoomContext& room) {
     room.goToView("gate");
 }
 
+namespace {
+
+// The Views one tap on View `v` can reach: its hotspots' and its navigation buttons' (a
+// close-up's `closebtn` goes back to whichever hub was last, so to any of them).
+std::vector<std::string> viewsOneTapFrom(const RoomDescription& d, const ViewDesc& v) {
+    std::vector<std::string> to;
+    for (const HotspotDesc& h : v.hotspots) to.push_back(h.to);
+    const int hubs = std::clamp(d.hubs, 1, 3);
+    auto hub = [](int j) { return "img" + std::to_string(j); };
+    if (v.kind == ViewKind::Hub) {
+        to.push_back("gate");
+        const int at = v.label == "img2" ? 2 : v.label == "img3" ? 3 : 1;
+        if (hubs == 2 && at == 2) to.push_back(hub(1));
+        if (hubs == 3) {
+            if (at > 1) to.push_back(hub(at - 1));
+            if (at < 3) to.push_back(hub(at + 1));
+        }
+    } else {
+        for (int j = 1; j <= hubs; ++j) to.push_back(hub(j));
+    }
+    return to;
+}
+
+// Which frames follow which, for the renderer to make what comes next first: the start-up
+// moves on to "img1" by itself, and each View leads where its taps do.
+void markWhereFramesLead(Symbol& s, const RoomDescription& d) {
+    auto framesOf = [&s](const std::vector<std::string>& labels) {
+        std::vector<int> frames;
+        for (const std::string& l : labels)
+            if (int f = s.frameOfLabel(l); f > 0 && std::find(frames.begin(), frames.end(), f) == frames.end())
+                frames.push_back(f);
+        return frames;
+    };
+    s.frames[0].leadsTo = framesOf({"img1"});
+    for (size_t vi = 0; vi < d.views.size(); ++vi) s.frames[vi + 1].leadsTo = framesOf(viewsOneTapFrom(d, d.views[vi]));
+}
+
+}  // namespace
+
 SymbolPtr buildRoomSymbol(RoomDescriptionPtr room, SymbolBuilder& symbols) {
     auto s = makeSymbol("Gamemc", 1 + static_cast<int>(room->views.size()));
     // What stands on every frame, icons last so that they lie above everything else.
@@ -284,6 +324,7 @@ SymbolPtr buildRoomSymbol(RoomDescriptionPtr room, SymbolBuilder& symbols) {
         }
         for (auto& a : always) f.children.push_back(a);
     }
+    markWhereFramesLead(*s, *room);
     s->init = [room](Clip& c) {
         c.setBehaviour(std::make_shared<RoomContext>(c, room));
         c.setFrameScript(1, [room](Clip& self) { startRoom(self, *room); });

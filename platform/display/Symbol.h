@@ -53,6 +53,10 @@ struct FrameDef {
     std::string label;  // empty when the frame has none
     std::vector<ArtPart> art;
     std::vector<ChildPlacement> children;
+    // The frames (numbered from 1) that one tap on this frame may move its clip to, or that it
+    // moves on to by itself: their pictures are made ahead before the rest of the timeline's.
+    // Unset: any frame may come next (a clip that plays through its frames when tapped).
+    std::optional<std::vector<int>> leadsTo;
 };
 
 struct Symbol {

@@ -30,8 +30,6 @@ constexpr int64_t kProgressivePx = 500'000;
 // Every band of a stand-in parses and flattens the whole picture: beyond this much SVG text
 // that would cost more than the bands share out (shipped titles are at most 13 KB).
 constexpr size_t kStandInSvgBytes = 64 * 1024;
-// How deep a symbol's children are followed when asking ahead.
-constexpr int kAheadDepth = 12;
 
 int aheadThreads() {
     unsigned n = std::thread::hardware_concurrency();
@@ -103,7 +101,7 @@ Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl), ahead_(std::make_unique<ArtRa
             ahead_->drop(content);
             dropStandIns([&](const TextureKey& k) { return k.content == content; });
             // A removed level's symbols are gone; a new one may be built where they were.
-            asked_.clear();
+            aheadOrder_.forget();
         }
     });
 }
@@ -137,13 +135,18 @@ bool Renderer::pumpAhead() {
     uploadMade(4 * kUploadBytesPerFrame);
     cache_.dropDueOrphans();
     cache_.trim();
-    return !ahead_->idle() || ahead_->heldBytes() > 0;
+    // A tier goes to the workers once they are done with the one before: what one tap reaches
+    // is never queued behind the rest.
+    if (makeAhead_ && ahead_->idle()) aheadOrder_.nextTier([this](const ArtPart& part, const Matrix& m) { askAhead(part, m); });
+    return !ahead_->idle() || ahead_->heldBytes() > 0 || aheadOrder_.tiersLeft();
 }
 
 void Renderer::finishAhead() {
-    ahead_->finish();
-    uploadMade();
-    cache_.trim();
+    do {
+        ahead_->finish();
+        uploadMade();
+        cache_.trim();
+    } while (makeAhead_ && aheadOrder_.nextTier([this](const ArtPart& part, const Matrix& m) { askAhead(part, m); }));
 }
 
 Renderer::Stats Renderer::stats() const {
@@ -195,11 +198,13 @@ void Renderer::draw(const Clip& root) {
     }
     stats_.hiddenLastFrame = 0;
     for (size_t i = first; i < quads_.size(); ++i) drawQuad(quads_[i], i);
+    std::vector<AheadOrder::Shown> shown;
     for (const Seen& s : seen_)
-        if (s.firstQuad >= first) askAhead(*s.symbol, s.m, 0);
+        if (s.firstQuad >= first) shown.push_back({s.symbol, s.frame, s.m});
     if (Engine::exists())
         for (const auto& [name, e] : Engine::current().stage().expectedSoon())
-            askAhead(*e.symbol, stageToOutput(outW_, outH_) * e.at, 0);
+            shown.push_back({e.symbol, 0, stageToOutput(outW_, outH_) * e.at});
+    aheadOrder_.frameDrawn(std::move(shown));
     quads_.clear();
     seen_.clear();
     cache_.trim();
@@ -214,7 +219,7 @@ void Renderer::addClip(const Clip& clip, const Matrix& parent, const Tint& paren
     if (tint.alpha <= 0) return;
     Matrix m = parent * clip.transform.matrix();
     moving = moving || (scheduler_ && scheduler_->scales(clip));
-    if (!moving && !paint.silhouette) seen_.push_back({clip.symbolPtr(), m, quads_.size()});
+    if (!moving && !paint.silhouette) seen_.push_back({clip.symbolPtr(), clip.currentFrame(), m, quads_.size()});
     // A glow inside a glow pass would only thicken the outer one: drawn in normal passes only.
     if (clip.glow && !paint.silhouette && !clip.glow->inner) {
         addGlow(clip, m, tint, moving);
@@ -300,23 +305,6 @@ void Renderer::askAhead(const ArtPart& part, const Matrix& m) {
     // would push out textures about to be drawn.
     if (cache_.bytes() + ahead_->heldBytes() + size_t(key.w) * size_t(key.h) * 4 > cache_.budgetBytes()) return;
     ahead_->request(key, pic->svg, pic->width, pic->height);
-}
-
-void Renderer::askAhead(const Symbol& symbol, const Matrix& m, int depth) {
-    if (depth > kAheadDepth) return;
-    QuadPlacement unit = placeQuad(m, 1, 1);
-    // Scales a thousandth apart round to the same rasters nearly always.
-    auto memo = std::make_tuple(&symbol, std::lround(unit.pixelsPerUnitX * 1000), std::lround(unit.pixelsPerUnitY * 1000));
-    if (!asked_.insert(memo).second) return;
-    // One size of each picture: the frames in between an animation's ends are drawn from the
-    // raster at hand while it plays, so their sizes are not worth making ahead.
-    std::set<std::string> seen;
-    for (const FrameDef& f : symbol.frames) {
-        for (const ArtPart& part : f.art)
-            if (seen.insert(part.art).second) askAhead(part, m * part.transform.matrix());
-        for (const ChildPlacement& c : f.children)
-            if (c.symbol && c.visible) askAhead(*c.symbol, m * c.transform.matrix(), depth + 1);
-    }
 }
 
 void Renderer::addText(const Clip& clip, const Matrix& m, const Tint& tint, const Paint& paint) {

@@ -8,10 +8,11 @@
 // rather than scaled ones. A picture whose scale is being animated is drawn from the nearest
 // raster already made until it rests, then rasterised at its final size.
 //
-// A clip drawn for the first time has everything its timeline can show (every frame of its
-// symbol and of its children's) rasterised ahead on worker threads: a level's room is made
-// while its title shows, and the tap on Play finds it ready. A frame that needs a raster
-// nobody has made yet makes it at once, sharing the work with the workers.
+// While the loop is idle, what a frame showed has what comes next rasterised ahead on worker
+// threads, in the order AheadOrder gives: first what one tap can reach (a level's first View
+// while its title shows, the Views the shown View leads to), then the rest of every timeline
+// it showed. A frame that needs a raster nobody has made yet makes it at once, sharing the
+// work with the workers.
 //
 // A window may ask for progressive first shows: a large picture that has no raster at any
 // size yet is then rasterised at once at its size in bands, on several threads (a stand-in
@@ -33,13 +34,12 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "platform/display/Clip.h"
 #include "platform/art/FontLibrary.h"
+#include "platform/draw/AheadOrder.h"
 #include "platform/draw/TextureCache.h"
 
 namespace mk {
@@ -66,18 +66,22 @@ public:
     // drawn next is asked for ahead again.
     void clearCache() {
         cache_.clear();
-        asked_.clear();
+        aheadOrder_.forget();
         dropStandIns([](const TextureKey&) { return true; });
     }
     void setCacheBudgetBytes(size_t bytes) { cache_.setBudgetBytes(bytes); }
 
-    // Turns rasters made ahead into textures (a few frames' worth per call); true while more
-    // are made or being made. A loop that draws only when something changed calls it while it
-    // has nothing to draw, so the work is not left for the frame that needs it.
+    // The loop's idle pass: turns rasters made ahead into textures (a few frames' worth per
+    // call) and, once the workers are done with what was asked before, asks for the next tier
+    // of what the last frame showed; true while more are asked for, made or being made. A loop
+    // that draws only when something changed calls it while it has nothing to draw; nothing
+    // is made ahead without it.
     bool pumpAhead();
-    // Waits for every raster asked for ahead and turns them into textures (tests and
+    // Asks for every tier, waits for each raster and turns them into textures (tests and
     // measurements, which want a settled state).
     void finishAhead();
+    // Off: nothing is rasterised before a frame needs it (to measure what making ahead costs).
+    void setMakeAhead(bool on) { makeAhead_ = on; }
     // Large pictures shown for the first time are drawn from a stand-in made in bands until
     // their exact raster is made (see above).
     void setProgressive(bool on) { progressive_ = on; }
@@ -126,8 +130,7 @@ private:
     void addContents(const Clip& clip, const Matrix& m, const Tint& tint, const Paint& paint, bool moving);
     void addGlow(const Clip& clip, const Matrix& m, const Tint& tint, bool moving);
     void addArt(const std::string& artId, const Matrix& m, const Tint& tint, const Paint& paint, bool moving);
-    // Asks for the rasters of everything `symbol`'s timeline shows, placed under `m`.
-    void askAhead(const Symbol& symbol, const Matrix& m, int depth);
+    // Asks for the raster of one picture of a timeline, placed under `m`, if there is room.
     void askAhead(const ArtPart& part, const Matrix& m);
     void addText(const Clip& clip, const Matrix& m, const Tint& tint, const Paint& paint);
     bool offOutput(const Matrix& m, double w, double h) const;
@@ -188,12 +191,14 @@ private:
     // their quads start in the list (those under a cover are left alone).
     struct Seen {
         SymbolPtr symbol;
+        int frame;
         Matrix m;
         size_t firstQuad;
     };
     std::vector<Seen> seen_;
-    // Symbols already asked for, at a pixel scale; forgotten when a level's art goes.
-    std::set<std::tuple<const Symbol*, long, long>> asked_;
+    // What the last frame showed, to be made ahead tier by tier; forgotten when a level's art goes.
+    AheadOrder aheadOrder_;
+    bool makeAhead_ = true;
     bool progressive_ = false;
     // Stand-ins of pictures whose exact rasters a worker makes, by the exact raster's key. A
     // stand-in goes when that raster becomes a texture, or when its art goes.
