@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <thread>
 
 #include <unistd.h>
 
@@ -268,6 +269,42 @@ TEST_F(ShippedPackageTest, MissingFileIsAFailedLoad) {
     FetchRecord r = fetch(request);
     EXPECT_EQ(r.errors, 1);
     EXPECT_NE(r.error.find("no such file"), std::string::npos) << r.error;
+}
+
+// The check and the parse hold the loop longer than a frame for a large package: they run on
+// a thread of their own, and until their result is back the fetch keeps the engine's pollers
+// busy, so a script's settle waits for it as it waits for a download.
+TEST_F(FetchTest, ThePackageIsCheckedOffTheLoopAndStaysPendingUntilHandedBack) {
+    serve("/levels//level11.mkl", package);
+    serve("/levels//level11.mkl.sig", signatureFor(11, package));
+    std::atomic<bool> release{false};
+    std::thread::id checkedOn;
+    auto holdTheCheck = [&](const nlohmann::json&) -> std::optional<std::string> {
+        checkedOn = std::this_thread::get_id();
+        // Bounded, so that a check made on the loop thread fails the test instead of hanging it.
+        for (int ms = 0; !release && ms < 2000; ++ms) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return std::nullopt;
+    };
+    for (bool cancelled : {false, true}) {
+        release = false;
+        VerifiedPackageFetch fetcher(engine);
+        FetchRecord record;
+        fetcher.start(levelRequest(holdTheCheck), record.callbacks());
+        // The bytes are in once the last progress is reported; the check is then under way.
+        ASSERT_TRUE(mk::test::pumpUntil(engine, [&] {
+            return !record.progress.empty() && record.progress.back().first == package.size();
+        }));
+        mk::test::pumpFor(engine, 30);
+        EXPECT_FALSE(record.ended());
+        EXPECT_TRUE(engine.hasPollers());
+        EXPECT_TRUE(fetcher.busy());
+        if (cancelled) fetcher.cancel();
+        release = true;
+        mk::test::pumpUntil(engine, [&] { return !engine.hasPollers(); });
+        EXPECT_NE(checkedOn, std::this_thread::get_id());
+        EXPECT_EQ(record.completions, cancelled ? 0 : 1) << (cancelled ? "cancelled" : "as asked");
+        EXPECT_EQ(record.errors, 0);
+    }
 }
 
 }  // namespace

@@ -27,11 +27,15 @@ LoadLimits packageLimits(LoadLimits limits) {
 std::string signatureLocationFor(const std::string& packageLocation) { return packageLocation + ".sig"; }
 
 VerifiedPackageFetch::VerifiedPackageFetch(Engine& engine, LoadLimits limits)
-    : signatureLoader_(engine, signatureLimits(limits)), packageLoader_(engine, packageLimits(limits)) {}
+    : engine_(engine), signatureLoader_(engine, signatureLimits(limits)), packageLoader_(engine, packageLimits(limits)) {}
+
+VerifiedPackageFetch::~VerifiedPackageFetch() { cancel(); }
 
 void VerifiedPackageFetch::cancel() {
     signatureLoader_.cancel();
     packageLoader_.cancel();
+    if (check_) check_->cancel();
+    check_.reset();
     busy_ = false;
 }
 
@@ -71,12 +75,27 @@ void VerifiedPackageFetch::loadPackage() {
 }
 
 void VerifiedPackageFetch::onPackage(std::vector<uint8_t> bytes) {
-    // The signature comes first: unproven bytes never reach the parser.
-    if (checkSignature_) {
-        if (auto problem = verifyPackage(request_.publicKeyHex, request_.level, bytes, signatureText_))
-            return fail(*problem);
-    }
-    ParsedPackage parsed = parseLevelPackage(bytes, request_.validateRoom);
+    // The thread gets copies of all it reads; the result is read only once it has finished.
+    auto parsed = std::make_shared<ParsedPackage>();
+    auto work = [parsed, bytes = std::move(bytes), check = checkSignature_, key = request_.publicKeyHex,
+                 level = request_.level, signature = signatureText_, validate = request_.validateRoom] {
+        try {
+            // The signature comes first: unproven bytes never reach the parser.
+            if (check)
+                if (auto problem = verifyPackage(key, level, bytes, signature)) {
+                    parsed->error = *problem;
+                    return;
+                }
+            *parsed = parseLevelPackage(bytes, validate);
+        } catch (const std::exception& e) {
+            *parsed = {std::nullopt, std::string("the package could not be read: ") + e.what()};
+        }
+    };
+    check_ = OffLoopTask::start(engine_, std::move(work), [this, parsed] { onChecked(std::move(*parsed)); });
+}
+
+void VerifiedPackageFetch::onChecked(ParsedPackage parsed) {
+    check_.reset();
     if (!parsed.ok()) return fail(parsed.error);
     busy_ = false;
     // Moved out before the call: the receiver may start another fetch or drop this one.

@@ -5,14 +5,20 @@
 // (network, missing or wrong signature, bad package, rejected room) ends in one onError, which
 // the shell treats as a failed download with retry and back.
 //
+// The check and the parse run off the loop thread (they take a large package longer than a
+// frame); their end is handed back on it, through an engine poller, so the fetch counts as
+// pending until then, like the download before it.
+//
 // Packages of the server (http) always need a signature. Packages that ship with the app may
 // go without one (they are as trusted as the program beside them); when a ".sig" file lies
 // beside one, it is checked all the same, so a build can sign its shipped levels too.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "platform/package/LevelPackage.h"
+#include "platform/package/OffLoopTask.h"
 #include "platform/package/PackageLoader.h"
 
 namespace mk {
@@ -44,7 +50,7 @@ public:
     static constexpr uint64_t kMaxSignatureBytes = 4096;
 
     explicit VerifiedPackageFetch(Engine& engine, LoadLimits limits = {});
-    ~VerifiedPackageFetch() = default;  // the loaders cancel on destruction
+    ~VerifiedPackageFetch();  // cancels
     VerifiedPackageFetch(const VerifiedPackageFetch&) = delete;
     VerifiedPackageFetch& operator=(const VerifiedPackageFetch&) = delete;
 
@@ -57,8 +63,11 @@ public:
 private:
     void loadPackage();
     void onPackage(std::vector<uint8_t> bytes);
+    // The checked and parsed package, or why there is none, back on the loop thread.
+    void onChecked(ParsedPackage parsed);
     void fail(const std::string& message);
 
+    Engine& engine_;
     PackageLoader signatureLoader_;
     PackageLoader packageLoader_;
     FetchRequest request_;
@@ -66,6 +75,7 @@ private:
     std::string signatureText_;
     bool checkSignature_ = false;
     bool busy_ = false;
+    std::shared_ptr<OffLoopTask> check_;
 };
 
 }  // namespace mk

@@ -1,0 +1,41 @@
+#include "platform/package/OffLoopTask.h"
+
+#include <system_error>
+#include <utility>
+
+#include "platform/display/Engine.h"
+
+namespace mk {
+
+std::shared_ptr<OffLoopTask> OffLoopTask::start(Engine& engine, std::function<void()> work,
+                                                std::function<void()> done) {
+    std::shared_ptr<OffLoopTask> task(new OffLoopTask);
+    task->done_ = std::move(done);
+    // The thread holds no share of the task: the task's last owner waits for the thread.
+    OffLoopTask* raw = task.get();
+    try {
+        task->thread_ = std::thread([raw, work] {
+            work();
+            raw->finished_ = true;
+        });
+    } catch (const std::system_error&) {
+        work();
+        task->finished_ = true;
+    }
+    engine.addPoller([task] { return task->poll(); });
+    return task;
+}
+
+OffLoopTask::~OffLoopTask() {
+    if (thread_.joinable()) thread_.join();
+}
+
+bool OffLoopTask::poll() {
+    if (!finished_) return true;
+    if (thread_.joinable()) thread_.join();
+    // Moved out first: the callee may drop its own share of the task.
+    if (auto done = std::exchange(done_, nullptr)) done();
+    return false;
+}
+
+}  // namespace mk
