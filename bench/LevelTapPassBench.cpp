@@ -23,6 +23,7 @@ constexpr double kGiveUpMs = 20000;
 
 struct TapPasses {
     double longestMs = 0;
+    double titleMs = 0;  // from the tap to the first frame that shows the title
     int passes = 0;
 };
 
@@ -39,13 +40,14 @@ TapPasses timeTap(BenchGame& g, SdlWindowBackend& window, const std::string& tap
         t.longestMs = std::max(t.longestMs, msSince(start));
         ++t.passes;
     };
-    pass([&] { g.run("tap " + tap + "\n"); });
     auto tapped = Clock::now();
+    pass([&] { g.run("tap " + tap + "\n"); });
     std::optional<Clock::time_point> sharp;
     while (!sharp || msSince(*sharp) < kRestMs) {
         // The loop sleeps between passes until the display's next frame or the next event.
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
         pass(nullptr);
+        if (t.titleMs == 0 && g.titleShown()) t.titleMs = msSince(tapped);
         if (!sharp && g.titleShown() && window.renderer().stats().standInsLastFrame == 0) sharp = Clock::now();
         if (msSince(tapped) > kGiveUpMs) throw std::runtime_error("no title after tapping " + tap);
     }
@@ -76,13 +78,18 @@ void benchLevelTapPasses(const BenchOptions& options) {
     }
     tools::useXDisplay(x->display());
     const int starts = options.quick ? 1 : 2;
-    std::vector<double> longest;
+    std::vector<double> longest, titles;
     for (const ShippedRoom& r : kRooms) {
         BenchGame g(0, 0, true);
         g.toLevelList();
         std::string error;
         auto window = SdlWindowBackend::open(g.engine(), WindowOptions{"bench", w, h, false, false}, &error);
         if (!window) throw std::runtime_error("no window: " + error);
+        if (&r == &kRooms[0]) {
+            SDL_RendererInfo info{};
+            SDL_GetRendererInfo(window->renderer().sdl(), &info);
+            note(std::string("the window's SDL renderer: ") + (info.name ? info.name : "?"));
+        }
         std::vector<double> room;
         int passes = 0;
         for (int i = 0; i < starts; ++i) {
@@ -91,6 +98,7 @@ void benchLevelTapPasses(const BenchOptions& options) {
             TapPasses t = timeTap(g, *window, "Level" + std::to_string(r.level));
             room.push_back(t.longestMs);
             passes = t.passes;
+            if (i == 0) titles.push_back(t.titleMs);
             g.run("settle\n");
             g.leaveLevel();
         }
@@ -102,6 +110,8 @@ void benchLevelTapPasses(const BenchOptions& options) {
     figure("longest pass of a level tap, median of the nine rooms", median(longest), "ms", kFrame60);
     figure("longest pass of a level tap, worst of the nine rooms", *std::max_element(longest.begin(), longest.end()),
            "ms", kFrame60);
+    figure("tap -> title in the window, median of the nine rooms", median(titles), "ms", std::nullopt,
+           "the download overlay shows meanwhile");
 }
 
 }  // namespace mk::bench

@@ -11,6 +11,7 @@
 #include "shell/Celebration.h"
 #include "shell/DownloadOverlay.h"
 #include "shell/LevelLocations.h"
+#include "shell/WhenPictureMade.h"
 
 namespace mk {
 
@@ -31,7 +32,8 @@ LevelHost::~LevelHost() = default;
 void LevelHost::install(ShellHooks& hooks, ShellOverlays& overlays) {
     hooks.startLevel = [this](int level) { addSwfHomebtn(level); };
     hooks.removeLevel = [this] { removeSwfHomebtn(); };
-    overlays.server_load = downloadoverlay::serverLoad();
+    serverLoadSymbol_ = downloadoverlay::serverLoad();
+    overlays.server_load = serverLoadSymbol_;
     overlays.confg_anim = celebration::confgAnim(
         [this] {
             if (shell_) shell_->payOwedCoins(MainData::kLevelEndCoinsOwed);
@@ -43,8 +45,13 @@ void LevelHost::bind(ShellRoot& shell) {
     shell_ = &shell;
     // Every level is hosted over its backdrop, which covers the whole stage: made ahead on the
     // screens before the first level, it costs that level's title frame nothing.
-    if (Engine::exists())
-        Engine::current().stage().expectSoon("level backdrop", levelBackdropSymbol(), translation(kLevelX, kLevelY));
+    if (Engine::exists()) {
+        Stage& stage = Engine::current().stage();
+        stage.expectSoon("level backdrop", levelBackdropSymbol(), translation(kLevelX, kLevelY));
+        // So is the download overlay, which every level tap shows in the tap's own frame (it
+        // stands at the stage's origin).
+        stage.expectSoon("server_load", serverLoadSymbol_);
+    }
 }
 
 LevelHost::State LevelHost::state() const {
@@ -138,7 +145,22 @@ void LevelHost::onPackage(int level, LevelPackage package) {
         return onFailure(built.error);
     }
     hostedArtPrefix_ = prefix;
-    onurlcompletedLoaded(built.root);
+    const uint64_t generation = generation_;
+    std::weak_ptr<bool> alive = alive_;
+    ClipPtr root = built.root;
+    whenPictureMade(
+        "level title", root->symbolPtr(), translation(kLevelX, kLevelY),
+        [this, alive, generation, prefix] {
+            if (alive.expired()) return false;
+            if (generation == generation_ && eventsBound_) return true;
+            // Given up before it was attached: its art goes now.
+            if (hostedArtPrefix_ == prefix && !(shell_ && shell_->_Gamemc)) {
+                ArtLibrary::instance().removePrefix(prefix);
+                hostedArtPrefix_.clear();
+            }
+            return false;
+        },
+        [this, root] { onurlcompletedLoaded(root); }, kMaxTitleWaitMs);
 }
 
 void LevelHost::onFailure(const std::string& message) {

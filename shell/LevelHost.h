@@ -36,6 +36,9 @@ class LevelHost {
 public:
     static constexpr double kLevelX = 100.05, kLevelY = -2;
     static constexpr int kCompletionCoins = 25;
+    // How long a loaded level waits behind the download overlay for the window to make its
+    // title (some tens of milliseconds at most for the shipped ones).
+    static constexpr double kMaxTitleWaitMs = 250;
 
     enum class State { Idle, Downloading, Failed, Hosted };
 
@@ -85,9 +88,12 @@ private:
     std::unique_ptr<VerifiedPackageFetch> LevelurlLoader;
     uint64_t generation_ = 0;
     bool eventsBound_ = false;
+    SymbolPtr serverLoadSymbol_;
     std::string hostedArtPrefix_;
     std::string lastError_;
     int charges_ = 0;
+    // Gone with the host: what waits on the engine for it (a title being made) then lets go.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace mk

@@ -83,6 +83,8 @@ SdlWindowBackend::SdlWindowBackend(Engine& engine, SDL_Window* window, SDL_Rende
     // A large picture's first show costs a quarter of its rasterising on the frame; the sharp
     // one follows a few frames later.
     renderer_->setProgressive(true);
+    // Its idle passes make what the game expects to show, and say when it is made.
+    engine_.stage().setExpectedPicturesMade(true);
     if (aheadReadyEvent_ != Uint32(-1))
         renderer_->setOnAheadReady([type = aheadReadyEvent_] {
             SDL_Event e{};
@@ -92,6 +94,7 @@ SdlWindowBackend::SdlWindowBackend(Engine& engine, SDL_Window* window, SDL_Rende
 }
 
 SdlWindowBackend::~SdlWindowBackend() {
+    engine_.stage().setExpectedPicturesMade(false);
     renderer_.reset();  // its textures belong to the SDL renderer
     if (hand_) SDL_FreeCursor(hand_);
     if (arrow_) SDL_FreeCursor(arrow_);

@@ -61,6 +61,15 @@ void Stage::expectSoon(const std::string& name, SymbolPtr symbol, const Matrix& 
         expected_.erase(name);
 }
 
+void Stage::noteExpectedMade(const std::string& name) {
+    if (auto it = expected_.find(name); it != expected_.end()) it->second.made = true;
+}
+
+bool Stage::expectedMade(const std::string& name) const {
+    auto it = expected_.find(name);
+    return it != expected_.end() && it->second.made;
+}
+
 void Stage::bubble(Clip* target, PointerHandler Clip::*which, PointerEvent& ev) {
     // Handlers may remove clips from the tree: hold the whole chain while it runs.
     std::vector<ClipPtr> chain;

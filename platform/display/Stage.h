@@ -57,9 +57,18 @@ public:
     struct ExpectedPicture {
         SymbolPtr symbol;
         Matrix at;
+        bool made = false;  // what its first frame shows is rasterised
     };
     void expectSoon(const std::string& name, SymbolPtr symbol, const Matrix& at = {});
     const std::map<std::string, ExpectedPicture>& expectedSoon() const { return expected_; }
+    // A renderer that makes expected pictures while the loop is idle says so here, and marks
+    // each once its first frame can be drawn without rasterising: a screen about to show one
+    // may then wait for it behind what shows now, rather than hold a frame to make it. Nothing
+    // makes them headless, where nothing waits.
+    void setExpectedPicturesMade(bool on) { expectedMade_ = on; }
+    bool expectedPicturesMade() const { return expectedMade_; }
+    void noteExpectedMade(const std::string& name);
+    bool expectedMade(const std::string& name) const;
 
 private:
     Clip* hitTestIn(Clip& c, Point p) const;
@@ -72,6 +81,7 @@ private:
     ClipWeak dragged_;
     Point dragOffset_;
     std::map<std::string, ExpectedPicture> expected_;
+    bool expectedMade_ = false;
 };
 
 }  // namespace mk

@@ -11,6 +11,14 @@ namespace {
 constexpr int kMaxDepth = 12;
 }  // namespace
 
+void AheadOrder::firstFrame(const Symbol& symbol, const Matrix& m, const Visit& visit, int depth) {
+    if (depth > kMaxDepth || symbol.frames.empty()) return;
+    const FrameDef& f = symbol.frames.front();
+    for (const ArtPart& part : f.art) visit(part, m * part.transform.matrix());
+    for (const ChildPlacement& c : f.children)
+        if (c.symbol && c.visible) firstFrame(*c.symbol, m * c.transform.matrix(), visit, depth + 1);
+}
+
 void AheadOrder::frameDrawn(std::vector<Shown> shown) {
     shown_ = std::move(shown);
     tier_ = 0;

@@ -33,6 +33,10 @@ public:
     // One picture to make: an art part of some frame, placed under `m`.
     using Visit = std::function<void(const ArtPart& part, const Matrix& m)>;
 
+    // The pictures a clip of `symbol` shows as it arrives under `m`: its frame 1 and its
+    // children's, before anything moves it.
+    static void firstFrame(const Symbol& symbol, const Matrix& m, const Visit& visit, int depth = 0);
+
     // What the frame just drawn showed; the tiers start again from the first.
     void frameDrawn(std::vector<Shown> shown);
     // Visits the pictures of the next tier not yet walked; false when every tier has been.

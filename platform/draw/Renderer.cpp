@@ -135,6 +135,7 @@ bool Renderer::pumpAhead() {
     uploadMade(4 * kUploadBytesPerFrame);
     cache_.dropDueOrphans();
     cache_.trim();
+    if (makeAhead_) prepareExpected();
     // A tier goes to the workers once they are done with the one before: what one tap reaches
     // is never queued behind the rest.
     if (makeAhead_ && ahead_->idle()) aheadOrder_.nextTier([this](const ArtPart& part, const Matrix& m) { askAhead(part, m); });
@@ -294,13 +295,36 @@ void Renderer::addArt(const std::string& artId, const Matrix& m, const Tint& tin
     quads_.push_back(quad);
 }
 
-void Renderer::askAhead(const ArtPart& part, const Matrix& m) {
+const ArtPicture* Renderer::aheadPicture(const ArtPart& part, const Matrix& m, TextureKey& key) const {
     const ArtPicture* pic = ArtLibrary::instance().find(part.art);
-    if (!pic || pic->width <= 0 || pic->height <= 0) return;
+    if (!pic || pic->width <= 0 || pic->height <= 0) return nullptr;
     QuadPlacement q = placeQuad(m, pic->width, pic->height);
-    if (q.w < 0.25 || q.h < 0.25) return;
-    TextureKey key{pic->content, TextureKey::Art, rasterPx(q.w), rasterPx(q.h)};
-    if (cache_.contains(key) || ahead_->requested(key)) return;
+    if (q.w < 0.25 || q.h < 0.25) return nullptr;
+    key = {pic->content, TextureKey::Art, rasterPx(q.w), rasterPx(q.h)};
+    return pic;
+}
+
+void Renderer::prepareExpected() {
+    if (!Engine::exists() || outW_ <= 0 || outH_ <= 0) return;
+    Stage& stage = Engine::current().stage();
+    for (const auto& [name, e] : stage.expectedSoon()) {
+        if (e.made || !e.symbol) continue;
+        bool made = true;
+        AheadOrder::firstFrame(*e.symbol, stageToOutput(outW_, outH_) * e.at, [&](const ArtPart& part, const Matrix& m) {
+            TextureKey key;
+            const ArtPicture* pic = aheadPicture(part, m, key);
+            if (!pic || cache_.contains(key)) return;
+            made = false;
+            ahead_->request(key, pic->svg, pic->width, pic->height, true);
+        });
+        if (made) stage.noteExpectedMade(name);
+    }
+}
+
+void Renderer::askAhead(const ArtPart& part, const Matrix& m) {
+    TextureKey key;
+    const ArtPicture* pic = aheadPicture(part, m, key);
+    if (!pic || cache_.contains(key) || ahead_->requested(key)) return;
     // Made ahead only while the cache can keep it beside what it holds: past that, the work
     // would push out textures about to be drawn.
     if (cache_.bytes() + ahead_->heldBytes() + size_t(key.w) * size_t(key.h) * 4 > cache_.budgetBytes()) return;

@@ -132,6 +132,11 @@ private:
     void addArt(const std::string& artId, const Matrix& m, const Tint& tint, const Paint& paint, bool moving);
     // Asks for the raster of one picture of a timeline, placed under `m`, if there is room.
     void askAhead(const ArtPart& part, const Matrix& m);
+    // The picture of `part` and the key of its raster under `m`; null when nothing is drawn.
+    const ArtPicture* aheadPicture(const ArtPart& part, const Matrix& m, TextureKey& key) const;
+    // Marks the expected pictures whose first frame is all made, and asks at once for what
+    // the others still lack: a screen waits for them.
+    void prepareExpected();
     void addText(const Clip& clip, const Matrix& m, const Tint& tint, const Paint& paint);
     bool offOutput(const Matrix& m, double w, double h) const;
 
