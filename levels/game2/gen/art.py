@@ -1,13 +1,15 @@
 # The pictures of Game2, the hut by the pond: its views, the parts its symbols animate, the
 # inventory icons and the controls. Each function draws into the ART table under the picture's
 # name; draw() makes them all.
+import math
+
 from backdrop import VIEW_H, W, floorboards, room
 from palette import P
 from shapes import art, circle, curve, element, ell, group, lgrad, place, rect, rgrad, ring, shape, strokes
 import things as T
 
 # The pictures first written without a newline at their end.
-UNTERMINATED = ('g2_hub_fish', 'g2_hub_lockbox', 'g2_hub_lockbox_open', 'g2_hub_lockbox_shut')
+UNTERMINATED = ('g2_hub_lockbox', 'g2_hub_lockbox_open', 'g2_hub_lockbox_shut')
 
 DAYLIGHT = [(0, P['sun']), (0.6, P['sun_mid']), (1, P['sun_edge'])]
 
@@ -24,10 +26,8 @@ def overgrown(vines):
 
 
 def hub():
-    """The hub: the hut's wall with the tank (the tile board), the overgrown door, the nest hole and
-    its shelf, the plant pot; the pool, the lock box, the chest and the rest stand on it as symbols."""
-    tank = (rect(150, 40, 92, 78, P['wood'], stroke=P['wood_dark'], sw=3) + rect(158, 48, 76, 62, P['water'])
-            + ''.join(rect(round(158 + i * 6.9, 1), 48, 0.8, 62, P['water_dark']) for i in range(11)))
+    """The hub: the hut's wall with the overgrown door, the nest hole and its shelf, the plant pot;
+    the tile board, the pool, the lock box, the chest and the rest stand on it as symbols."""
     door = (rect(254, 96, 102, 206, P['wood_dark']) + rect(262, 104, 86, 196, P['wood'])
             + plank_door(264, 106, 4, 19, 192, 2, 338, 206, 5)
             + overgrown(['M258,110 Q335.0,195.0 352,280', 'M352,120 Q275.0,195.0 258,270', 'M270,100 Q305.0,200.0 340,300'])
@@ -35,7 +35,7 @@ def hub():
     nest_hole = ell(410, 228, 30, 24, P['stone_dark']) + ell(410, 230, 24, 18, P['dark'])
     nest_shelf = rect(436, 112, 110, 10, P['wood']) + shape('M446,122 L456,140 L462,122 Z M520,122 L530,140 L536,122 Z', P['wood'])
     pot = shape('M494,280 L566,280 L560,300 L500,300 Z', P['pot'], P['pot_dark'], 2) + rect(529, 190, 3, 92, P['leaf_dark'])
-    body = room(300, rails=(0, 286), floor=False) + tank + door + nest_hole + nest_shelf + floorboards(300) + pot
+    body = room(300, rails=(0, 286), floor=False) + door + nest_hole + nest_shelf + floorboards(300) + pot
     art('g2_hub', W, VIEW_H, body, defs=lgrad('hubfloor', 0, 300, 0, 420, [(0, P['floor']), (1, P['floor_dark'])]))
 
 
@@ -64,8 +64,7 @@ def views():
         + shelf(100, 300, 400, 22, 'M140,322 L160,380 L176,322 Z M424,322 L440,380 L456,322 Z'))
     art('g2_v_paper', W, VIEW_H, room(VIEW_H, floor=False) + rect(60, 60, 480, 300, P['wood_light'], rx=6, stroke=P['wood'], sw=5))
     board_leaves = [(26, 112, 30), (560, 118, 150), (40, 298, -20), (552, 296, 200), (300, 104, 80)]
-    art('g2_v_board', W, VIEW_H, room(VIEW_H, floor=False) + rect(20, 110, 560, 190, P['wood_dark'], rx=6, stroke=P['wood'], sw=6)
-        + rect(34, 124, 532, 162, P['tile_edge']) + T.sprigs(board_leaves, 1.3))
+    art('g2_v_board', W, VIEW_H, room(VIEW_H, floor=False) + mosaic_frame() + T.sprigs(board_leaves, 1.3))
     bench = (rect(0, 180, W, 240, P['wood_light']) + ''.join(rect(0, y, W, 3, P['wood']) for y in (220, 270, 330, 390))
              + rect(0, 180, W, 10, P['wood_hi']) + ring(520, 240, 18, P['wood'], 3) + ring(90, 360, 12, P['wood'], 3))
     art('g2_v_bench', W, VIEW_H, room(180, rails=(166,), floor=False) + bench)
@@ -193,29 +192,60 @@ WAVES = {1: (27, 75), 2: (34, 70), 3: (41, 65), 4: (48, 80), 5: (25, 75), 6: (32
          9: (23, 75), 10: (30, 70), 11: (37, 65)}
 # The weed on tiles 6 to 11: its foot's x, its tip's height, and the x of its top and bottom bubbles.
 WEEDS = {6: (10, 82, 12), 7: (20, 88, 25), 8: (30, 70, 12), 9: (10, 76, 25), 10: (20, 82, 12), 11: (30, 88, 25)}
+TILES = len(WAVES)
+# The pictures the board deals on every entry (the fish, tail last, at the right end), and those
+# it wants: the fish from its head at the left end, any weed after it.
+TILE_START = list(range(TILES, 0, -1))
+TILE_TARGET = [5, 4, 3, 2, 1] + [list(range(6, TILES + 1))] * 6
+TILE_SIZE = (48, 110)
+TILES_AT = (36, 150)  # the row of tiles in the close-up
 
 
 def wave(y, colour, sw):
     return curve(f'M0,{y} Q12,{y - 6} 24,{y} Q36,{y + 6} 48,{y}', colour, sw)
 
 
+def tile(n):
+    """Tile n: tiles 5 to 1 show the fish from its head to its tail, 6 to 11 water weed and
+    bubbles."""
+    hi, dark = WAVES[n]
+    body = rect(0, 0, 48, 110, P['water']) + wave(hi, P['water_hi'], 2) + wave(dark, P['water_dark'], 3)
+    if n <= 5:
+        body += group(f'translate({-48 * (5 - n)},0)', T.mosaic_fish())
+    else:
+        x, tip, bx = WEEDS[n]
+        body += (curve(f'M{x},110 Q{x - 6},90 {x + 4},{tip}', P['leaf'], 4) + ring(bx, 38, 3, P['water_hi'], 1.5)
+                 + ring(12, 56, 2, P['water_hi'], 1.5) + ring(bx, 74, 3, P['water_hi'], 1.5))
+    return body + rect(1, 1, 46, 108, 'none', stroke=P['tile_edge'], sw=2)
+
+
+def mosaic_frame():
+    """The board's wooden frame round the tiles, as it hangs in the close-up."""
+    return rect(20, 110, 560, 190, P['wood_dark'], rx=6, stroke=P['wood'], sw=6) + rect(34, 124, 532, 162, P['tile_edge'])
+
+
+# The hub's copy of the board: the close-up's frame and tiles, from the frame's outer edge (its
+# stroke reaches 3 beyond the rectangle), at HUB_BOARD_SCALE.
+HUB_BOARD_EDGE = (17, 107, 566, 196)
+HUB_BOARD_SCALE = 0.19
+
+
+def hub_board(name, pictures):
+    """The board as the hub shows it, each tile showing the picture given for it."""
+    x0, y0, w, h = HUB_BOARD_EDGE
+    row = ''.join(group(f'translate({TILES_AT[0] + TILE_SIZE[0] * i},{TILES_AT[1]})', tile(n)) for i, n in enumerate(pictures))
+    art(name, math.ceil(w * HUB_BOARD_SCALE), math.ceil(h * HUB_BOARD_SCALE), group(f'scale({HUB_BOARD_SCALE}) translate({-x0},{-y0})', mosaic_frame() + row))
+
+
 def tiles():
-    """The tile board's eleven tiles, 48 x 110: tiles 5 to 1 show the fish from its head to its
-    tail, 6 to 11 water weed and bubbles."""
-    for n in range(1, 12):
-        hi, dark = WAVES[n]
-        body = rect(0, 0, 48, 110, P['water']) + wave(hi, P['water_hi'], 2) + wave(dark, P['water_dark'], 3)
-        if n <= 5:
-            body += group(f'translate({-48 * (5 - n)},0)', T.mosaic_fish())
-        else:
-            x, tip, bx = WEEDS[n]
-            body += (curve(f'M{x},110 Q{x - 6},90 {x + 4},{tip}', P['leaf'], 4) + ring(bx, 38, 3, P['water_hi'], 1.5)
-                     + ring(12, 56, 2, P['water_hi'], 1.5) + ring(bx, 74, 3, P['water_hi'], 1.5))
-        art(f'g2_tile{n}', 48, 110, body + rect(1, 1, 46, 108, 'none', stroke=P['tile_edge'], sw=2))
+    """The tile board's eleven tiles, 48 x 110, its glass cover, and the hub's copies of it as dealt
+    and solved (a solved board shows the first picture each tile may have)."""
+    for n in range(1, TILES + 1):
+        art(f'g2_tile{n}', *TILE_SIZE, tile(n))
     art('g2_cover', 528, 110, rect(0, 0, 528, 110, P['white'], op='0.10')
         + element('path', d='M20,8 L120,8 M300,102 L420,102', stroke=P['white'], stroke_opacity=0.35, stroke_width=3))
-    art('g2_hub_fish', 40, 24, shape('M2,12 Q16,0 32,12 Q16,24 2,12 Z M32,12 L39,4 L39,20 Z', P['fish'], '#8a4a1a', 1)
-        + circle(9, 10, 1.6, '#2a1a10'))
+    hub_board('g2_hub_board_start', TILE_START)
+    hub_board('g2_hub_board_solved', [t[0] if isinstance(t, list) else t for t in TILE_TARGET])
 
 
 def note():

@@ -98,11 +98,14 @@ symbol('g2s_watter', 32, [
     part('g2_splash', 22, 27, keys=[k(22, x=56, y=0, alpha=1), k(27, x=50, y=-12, alpha=0.1)]),
 ], [child('shoo', 'g2s_pk_shoe', 130, 32, frames=[32, 32])])
 
-# snake: on the hub; it takes the egg and slides aside from the hole it hid.
+# snake: on the hub; it takes the egg and slides aside from the hole it hid. It comes to rest
+# just right of the hole, clear of the plant's leaves beside it and of the chest's lid when that
+# stands open in front of it.
 SNAKE_SPOT = hot(60, 50)
+SNAKE_REST = (32, -7)
 symbol('g2s_snake', 10, [
     part('g2_snake', b=1),
-    part('g2_snake_eat', 2, keys=[k(2, x=0, y=0), k(4, x=4, y=2), k(10, x=66, y=12)]),
+    part('g2_snake_eat', 2, keys=[k(2, x=0, y=0), k(4, x=4, y=2), k(10, x=SNAKE_REST[0], y=SNAKE_REST[1])]),
     part('g2_egg', 2, 5, keys=[k(2, x=76, y=8, scaleX=0.5, scaleY=0.5), k(5, x=82, y=18, scaleX=0.1, scaleY=0.1, alpha=0.3)]),
 ], [child('snakeclick', SNAKE_SPOT, 20, 12, frames=[10, 10])])
 
@@ -127,7 +130,7 @@ def flipbook(art_of, n):
 
 
 # board: the tile board (img3), eleven tiles in a row under a glass cover; the hook lies under it.
-TILES = 11
+TILES = art.TILES
 symbol('g2s_tile', TILES, flipbook(lambda i: f'g2_tile{i}', TILES))
 symbol('g2s_cover', hit=[0, 0, 528, 110], parts=[part('g2_cover')])
 symbol('g2s_tiles', children=[child(f'a{i}', 'g2s_tile', 48 * (i - 1), 0) for i in range(1, TILES + 1)]
@@ -163,9 +166,10 @@ SPOT_SYMBOL = {n: hot(w, h) for n, x, y, w, h, to, gone in SPOTS if w}
 # The stick in the corner is its own hotspot: tapped, it opens its close-up.
 SPOT_SYMBOL['click3'] = symbol('g2s_hubstick', parts=[part('g2_stick', scaleX=0.6, scaleY=0.45)])
 
-# The hub's pictures of the tile board and the strongbox: the fish in its tank once the board is
-# solved, the box open and its key gone once taken.
-symbol('g2s_hub_board', 2, [part('g2_hub_fish', 2, 2, 160, 60)])
+# The hub's pictures of the tile board and the strongbox: the board as its close-up deals it on
+# every entry, then solved; the box open and its key gone once taken.
+HUB_BOARD_AT = (142, 60)
+symbol('g2s_hub_board', 2, [part('g2_hub_board_start', 1, 1, *HUB_BOARD_AT), part('g2_hub_board_solved', 2, 2, *HUB_BOARD_AT)])
 symbol('g2s_hub_lockbox', 2, [part('g2_hub_lockbox_open', 2, 2, 0, -16), part('g2_hub_lockbox', x=0, y=0),
                               part('g2_hub_lockbox_shut', 1, 1, 0, 6)],
        [child('key', 'g2s_pk_key', 26, -2, 0.45, [2, 2])])
@@ -295,7 +299,7 @@ clips = [
 ] + [{'view': 'img5', 'name': n, 'kind': 'ClickTarget', 'guard': f, 'move': 'play', 'rest': 4,
       'set': {'flags': LEAF_FLAGS, 'pickUp': VINE}} for (n, *_), f in zip(LEAVES, LEAF_FLAGS)] + [
     {'view': 'img3', 'name': 'board', 'kind': 'TileBoard', 'tiles': TILES, 'neighbours': 'line',
-     'start': list(range(TILES, 0, -1)), 'target': [5, 4, 3, 2, 1] + [list(range(6, TILES + 1))] * 6,
+     'start': art.TILE_START, 'target': art.TILE_TARGET,
      'solved': 'hit2', 'prerequisite': 'hit19', 'reward': pick('wookk', 'hook', 'itmtaken1'), 'hides': [ICON_OF['paper']],
      'restore': True},
     {'view': 'img10', 'name': 'lock', 'kind': 'DialLockClip', 'dials': DIALS, 'targets': art.CODE, 'arming': ['hit16'],
