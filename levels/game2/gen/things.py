@@ -88,23 +88,32 @@ def snake(reach=0):
 HERON_NECK = 'M150,92 Q160,40 150,20 Q150,4 170,4 Q190,6 186,30'
 
 
-def heron(wings):
-    """The heron, 250 x 210, facing right; wings are drawn over its body."""
-    return (shape('M60,170 Q20,120 60,80 Q110,50 170,90 Q200,120 180,170 Z', P['heron'], P['heron_dark'], 4)
+def heron(wings, legs):
+    """The heron, 250 x 210, facing right; wings are drawn over its body, the legs under it."""
+    return (legs + shape('M60,170 Q20,120 60,80 Q110,50 170,90 Q200,120 180,170 Z', P['heron'], P['heron_dark'], 4)
             + wings
             + curve(HERON_NECK, P['heron'], 18, cap='round') + curve(HERON_NECK, P['heron_dark'], 2)
             + shape('M180,12 L240,22 L182,28 Z', P['beak'], P['beak_dark'], 2)
-            + circle(172, 12, 3.5, P['eye'])
-            + strokes('M60,170 L30,200 M70,172 L46,206', P['heron_dark'], 4))
+            + circle(172, 12, 3.5, P['eye']))
+
+
+def heron_legs(feet):
+    """Two long legs from under the body to feet at (x, y), each with its toes spread."""
+    legs = ' '.join(f'M{hip},166 L{x},{y}' for hip, (x, y) in zip((108, 132), feet))
+    toes = ' '.join(f'M{x},{y} l-12,4 M{x},{y} l12,4 M{x},{y} l0,5' for x, y in feet)
+    return strokes(legs, P['heron_dark'], 4, cap='round') + strokes(toes, P['heron_dark'], 3, cap='round')
 
 
 def heron_folded():
-    return heron(shape('M80,150 Q110,100 170,110 Q180,150 150,170 Z', P['heron_wing']))
+    """Standing, its legs straight down to the nest."""
+    return heron(shape('M80,150 Q110,100 170,110 Q180,150 150,170 Z', P['heron_wing']), heron_legs([(106, 200), (134, 200)]))
 
 
 def heron_flying():
+    """Wings up, its legs trailing straight behind it."""
     return heron(shape('M90,110 Q40,20 10,30 Q60,70 80,130 Z', P['heron_wing'], P['heron_dark'], 3)
-                 + shape('M150,110 Q200,30 240,40 Q190,80 160,140 Z', P['heron_wing'], P['heron_dark'], 3))
+                 + shape('M150,110 Q200,30 240,40 Q190,80 160,140 Z', P['heron_wing'], P['heron_dark'], 3),
+                 heron_legs([(18, 178), (24, 188)]))
 
 
 def egg():
