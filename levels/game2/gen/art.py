@@ -205,18 +205,30 @@ def wave(y, colour, sw):
     return curve(f'M0,{y} Q12,{y - 6} 24,{y} Q36,{y + 6} 48,{y}', colour, sw)
 
 
-def tile(n):
-    """Tile n: tiles 5 to 1 show the fish from its head to its tail, 6 to 11 water weed and
+def tile_water(n):
+    """What tile n shows behind the fish: the water, its waves and, on tiles 6 to 11, a weed and
     bubbles."""
     hi, dark = WAVES[n]
     body = rect(0, 0, 48, 110, P['water']) + wave(hi, P['water_hi'], 2) + wave(dark, P['water_dark'], 3)
-    if n <= 5:
-        body += group(f'translate({-48 * (5 - n)},0)', T.mosaic_fish())
-    else:
+    if n in WEEDS:
         x, tip, bx = WEEDS[n]
         body += (curve(f'M{x},110 Q{x - 6},90 {x + 4},{tip}', P['leaf'], 4) + ring(bx, 38, 3, P['water_hi'], 1.5)
                  + ring(12, 56, 2, P['water_hi'], 1.5) + ring(bx, 74, 3, P['water_hi'], 1.5))
-    return body + rect(1, 1, 46, 108, 'none', stroke=P['tile_edge'], sw=2)
+    return body
+
+
+def fish_piece(n):
+    """The fish as tile n (5 for its head down to 1 for its tail) shows it: the whole fish moved so
+    that the tile's own fifth of it lies on the tile; the tile's picture crops the rest."""
+    return group(f'translate({-48 * (5 - n)},0)', T.mosaic_fish())
+
+
+def tile_edge():
+    return rect(1, 1, 46, 108, 'none', stroke=P['tile_edge'], sw=2)
+
+
+def tile(n):
+    return tile_water(n) + (fish_piece(n) if n not in WEEDS else '') + tile_edge()
 
 
 def mosaic_frame():
@@ -231,10 +243,18 @@ HUB_BOARD_SCALE = 0.19
 
 
 def hub_board(name, pictures):
-    """The board as the hub shows it, each tile showing the picture given for it."""
+    """The board as the hub shows it, each tile showing the picture given for it. A picture of its
+    own crops nothing, so the fish is drawn once over the water of all the tiles: its five pieces
+    must lie in order side by side, as they do dealt and solved."""
     x0, y0, w, h = HUB_BOARD_EDGE
-    row = ''.join(group(f'translate({TILES_AT[0] + TILE_SIZE[0] * i},{TILES_AT[1]})', tile(n)) for i, n in enumerate(pictures))
-    art(name, math.ceil(w * HUB_BOARD_SCALE), math.ceil(h * HUB_BOARD_SCALE), group(f'scale({HUB_BOARD_SCALE}) translate({-x0},{-y0})', mosaic_frame() + row))
+    at = [TILES_AT[0] + TILE_SIZE[0] * i for i in range(len(pictures))]
+    head = pictures.index(5)
+    assert pictures[head:head + 5] == [5, 4, 3, 2, 1], pictures
+    water = ''.join(group(f'translate({x},{TILES_AT[1]})', tile_water(n)) for x, n in zip(at, pictures))
+    fish = group(f'translate({at[head]},{TILES_AT[1]})', fish_piece(5))
+    edges = ''.join(group(f'translate({x},{TILES_AT[1]})', tile_edge()) for x in at)
+    art(name, math.ceil(w * HUB_BOARD_SCALE), math.ceil(h * HUB_BOARD_SCALE),
+        group(f'scale({HUB_BOARD_SCALE}) translate({-x0},{-y0})', mosaic_frame() + water + fish + edges))
 
 
 def tiles():
