@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "shell/KeptValue.h"
+#include "shell/SaveReport.h"
 
 namespace mk {
 
@@ -81,9 +82,12 @@ void MainData::clean() {
 }
 
 bool MainData::saveMainData() {
-    bool ok = storage_.writeAtomic(kFileName, amf3::encode(data_));
-    unsaved_ = !ok;
-    return ok;
+    const Storage::WriteResult written = storage_.writeAtomic(kFileName, amf3::encode(data_));
+    unsaved_ = !written;
+    // Every writer comes through here, so none can fail without a word; none needs to do more,
+    // since the record in memory already holds the change and each write carries all of it.
+    if (!written) savereport::saveFailed(storage_.describe(kFileName), written);
+    return bool(written);
 }
 
 bool MainData::keep(std::string_view key) {

@@ -51,8 +51,9 @@ public:
     void reststoreviewdata();
     // The record becomes empty and is written.
     void clean();
-    // Writes the record whole. False if the file was not replaced; the record in memory keeps
-    // the new values and the next write carries them.
+    // Writes the record whole. False if the file was not replaced, which is reported on
+    // standard error (the file and the system's reason); the old file stays whole, the record in
+    // memory keeps the new values and the next write carries them.
     bool saveMainData();
 
     // Sets the record's key to its kept field's current value (the second step of a writer).

@@ -1,0 +1,80 @@
+// Saves that fail: a full disk during play.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+
+#include "platform/save/Amf3.h"
+#include "support/AssembledShell.h"
+#include "support/LoopPump.h"
+#include "support/UnreliableStorage.h"
+
+using namespace mk;
+
+namespace {
+
+struct SaveFailure : test::AssembledShell {
+    test::UnreliableStorage* disk = nullptr;
+
+    void SetUp() override {
+        auto unreliable = std::make_unique<test::UnreliableStorage>(folder->path);
+        disk = unreliable.get();
+        storage = std::move(unreliable);
+    }
+    std::vector<uint8_t> fileBytes() { return storage->read(MainData::kFileName).bytes; }
+    amf3::Value savedRecord() {
+        auto decoded = amf3::decode(fileBytes());
+        EXPECT_TRUE(decoded) << decoded.error.what;
+        return decoded ? *decoded.value : amf3::Value();
+    }
+    void waitForTheLevel() {
+        ASSERT_TRUE(test::pumpUntil(*engine, [this] { return named("game1").numChildren() == 1; }));
+    }
+};
+
+}  // namespace
+
+TEST_F(SaveFailure, APurchaseOnAFullDiskIsReportedThePlayGoesOnAndTheNextSaveWritesItAll) {
+    const std::vector<uint8_t> old = amf3::encode(
+        amf3::Value::object({{"tcoin", amf3::Value::integer(40)}, {"Level2unlock", amf3::Value::boolean(true)}}));
+    ASSERT_TRUE(storage->writeAtomic(MainData::kFileName, old));
+    start();
+    toLevelPage();
+    const std::string where = storage->describe(MainData::kFileName);
+
+    disk->failWith = ENOSPC;
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(tap("levelsel/Level3"));
+    std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("murkhold: " + where + ": not saved: No space left on device"), std::string::npos) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_EQ(fileBytes(), old);
+    EXPECT_EQ(shell().kept.tcoin, 30);
+    EXPECT_TRUE(shell().kept.unlock(3));
+
+    // The level is hosted and its menu works while the disk stays full; each failed save says so.
+    waitForTheLevel();
+    ASSERT_TRUE(tap("sett_menu/mc"));
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(tap("sett_menu/sound_btn"));
+    said = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(shell().kept.soundmute);
+    EXPECT_NE(said.find(where + ": not saved: No space left on device"), std::string::npos) << said;
+    EXPECT_EQ(fileBytes(), old);
+
+    // Space is back: the next change writes the whole record, the purchase included.
+    disk->failWith = 0;
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(tap("sett_menu/sound_btn"));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_FALSE(shell().shareobjmain->unsaved());
+    amf3::Value saved = savedRecord();
+    EXPECT_EQ(*saved.find("tcoin"), amf3::Value::integer(30));
+    EXPECT_TRUE(saved.find("Level3unlock")->isTrue());
+    EXPECT_TRUE(saved.find("Level2unlock")->isTrue());
+    EXPECT_EQ(saved.find("soundmute")->type(), amf3::Value::Type::False);
+
+    start();
+    EXPECT_EQ(shell().kept.tcoin, 30);
+    EXPECT_TRUE(shell().kept.unlock(3));
+}
