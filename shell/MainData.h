@@ -43,7 +43,8 @@ public:
         SetAside,       // an unreadable or undecodable file was moved aside, an empty record written
     };
 
-    // Start-up load. Never fails: whatever the file holds, the game goes on.
+    // Start-up load. Never fails: whatever the file holds, the game goes on. A file set aside
+    // is reported on standard error with what is wrong with it.
     LoadOutcome initmainshare();
     // Record to fields. Missing keys give false or 0; numbers are made to fit their fields.
     void storeviewdata();
