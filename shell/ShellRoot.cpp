@@ -58,7 +58,8 @@ ShellRoot::ShellRoot(ShellHooks hooks, ShellOverlays overlays) : hooks_(std::mov
 }
 
 ShellRoot::~ShellRoot() {
-    creditPendingGift();
+    // Nothing is written here: a gift whose credit had not come yet is already owed in the
+    // save, and the next start pays it.
     if (Engine::exists()) {
         Lifecycle& life = Engine::current().lifecycle();
         life.onActivate = nullptr;

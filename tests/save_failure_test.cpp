@@ -1,10 +1,11 @@
-// Saves that fail: a full disk during play.
+// Saves that fail: a full disk during play, and the app's end while a gift is still owed.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cerrno>
 
 #include "platform/save/Amf3.h"
+#include "shell/DailyGift.h"
 #include "support/AssembledShell.h"
 #include "support/LoopPump.h"
 #include "support/UnreliableStorage.h"
@@ -77,4 +78,33 @@ TEST_F(SaveFailure, APurchaseOnAFullDiskIsReportedThePlayGoesOnAndTheNextSaveWri
     start();
     EXPECT_EQ(shell().kept.tcoin, 30);
     EXPECT_TRUE(shell().kept.unlock(3));
+}
+
+TEST_F(SaveFailure, LeavingBeforeTheGiftsCreditWritesNothingAndTheNextStartPaysIt) {
+    android = true;
+    start();
+    toLevelPage();
+    random.next.push_back(0.85);  // the box's frame of 80 coins
+    ASSERT_TRUE(tap("storebtn"));
+    ASSERT_TRUE(tap("store_mc/menu_buymc/day_earn"));
+    ASSERT_TRUE(tap("gift_boxmc/mc_giftbox_anim"));
+    frames(gift::kRewardCreditFrame - 10);
+    ASSERT_EQ(shell().kept.tcoin, 100);
+    const std::vector<uint8_t> owing = fileBytes();
+    ASSERT_EQ(*savedRecord().find(MainData::kGiftCoinsOwed), amf3::Value::integer(80));
+
+    BackKeyEvent back;
+    engine->lifecycle().onBackKey(back);
+    ASSERT_TRUE(tap("Exit_mc/btn1"));
+    ASSERT_TRUE(engine->lifecycle().quitRequested);
+    const int writesBefore = disk->writes;
+    assembly.reset();  // the app ends
+    engine.reset();
+    EXPECT_EQ(disk->writes, writesBefore);
+    EXPECT_EQ(fileBytes(), owing);
+
+    start();
+    EXPECT_EQ(shell().kept.tcoin, 180);
+    EXPECT_EQ(*savedRecord().find("tcoin"), amf3::Value::integer(180));
+    EXPECT_FALSE(savedRecord().has(MainData::kGiftCoinsOwed));
 }
