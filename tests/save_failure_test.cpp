@@ -8,6 +8,7 @@
 #include "shell/DailyGift.h"
 #include "support/AssembledShell.h"
 #include "support/LoopPump.h"
+#include "support/ScopedEnv.h"
 #include "support/UnreliableStorage.h"
 
 using namespace mk;
@@ -28,14 +29,14 @@ struct SaveFailure : test::AssembledShell {
         EXPECT_TRUE(decoded) << decoded.error.what;
         return decoded ? *decoded.value : amf3::Value();
     }
-    void waitForTheLevel() {
-        ASSERT_TRUE(test::pumpUntil(*engine, [this] { return named("game1").numChildren() == 1; }));
-    }
 };
 
 }  // namespace
 
 TEST_F(SaveFailure, APurchaseOnAFullDiskIsReportedThePlayGoesOnAndTheNextSaveWritesItAll) {
+    // No shipped packages: the level's load fails at once and the player goes back to the list.
+    test::TempFolder noPackages;
+    test::ScopedEnv assets("MURKHOLD_ASSET_DIR", noPackages.path.c_str());
     const std::vector<uint8_t> old = amf3::encode(
         amf3::Value::object({{"tcoin", amf3::Value::integer(40)}, {"Level2unlock", amf3::Value::boolean(true)}}));
     ASSERT_TRUE(storage->writeAtomic(MainData::kFileName, old));
@@ -53,30 +54,34 @@ TEST_F(SaveFailure, APurchaseOnAFullDiskIsReportedThePlayGoesOnAndTheNextSaveWri
     EXPECT_EQ(shell().kept.tcoin, 30);
     EXPECT_TRUE(shell().kept.unlock(3));
 
-    // The level is hosted and its menu works while the disk stays full; each failed save says so.
-    waitForTheLevel();
-    ASSERT_TRUE(tap("sett_menu/mc"));
+    // Play goes on while the disk stays full, and each save that fails says so.
+    ASSERT_TRUE(test::pumpUntil(*engine, [this] { return bool(named("server_load/home_btn").visible); }));
+    ASSERT_TRUE(tap("server_load/home_btn"));
+    random.next.push_back(0.85);  // the box's frame of 80 coins
+    ASSERT_TRUE(tap("storebtn"));
+    ASSERT_TRUE(tap("store_mc/menu_buymc/day_earn"));
     testing::internal::CaptureStderr();
-    ASSERT_TRUE(tap("sett_menu/sound_btn"));
+    ASSERT_TRUE(tap("gift_boxmc/mc_giftbox_anim"));
     said = testing::internal::GetCapturedStderr();
-    EXPECT_TRUE(shell().kept.soundmute);
     EXPECT_NE(said.find(where + ": not saved: No space left on device"), std::string::npos) << said;
     EXPECT_EQ(fileBytes(), old);
 
-    // Space is back: the next change writes the whole record, the purchase included.
+    // Space is back before the gift's credit: its write holds the whole record, the purchase too.
     disk->failWith = 0;
     testing::internal::CaptureStderr();
-    ASSERT_TRUE(tap("sett_menu/sound_btn"));
+    frames(gift::kRewardCreditFrame);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(shell().kept.tcoin, 110);
     EXPECT_FALSE(shell().shareobjmain->unsaved());
     amf3::Value saved = savedRecord();
-    EXPECT_EQ(*saved.find("tcoin"), amf3::Value::integer(30));
+    EXPECT_EQ(*saved.find("tcoin"), amf3::Value::integer(110));
     EXPECT_TRUE(saved.find("Level3unlock")->isTrue());
     EXPECT_TRUE(saved.find("Level2unlock")->isTrue());
-    EXPECT_EQ(saved.find("soundmute")->type(), amf3::Value::Type::False);
+    EXPECT_EQ(*saved.find("lastdatetimestamp"), amf3::Value::number(shell().kept.lastdatetimestamp));
+    EXPECT_FALSE(saved.has(MainData::kGiftCoinsOwed));
 
     start();
-    EXPECT_EQ(shell().kept.tcoin, 30);
+    EXPECT_EQ(shell().kept.tcoin, 110);
     EXPECT_TRUE(shell().kept.unlock(3));
 }
 
