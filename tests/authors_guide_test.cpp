@@ -112,10 +112,12 @@ const std::map<std::string, std::string>& notAuthorsNames() {
 std::map<std::string, std::set<std::string>> namesTheReaderTakes() {
     static const std::regex nameLike("[A-Za-z_$][A-Za-z0-9_$/]*");
     std::map<std::string, std::set<std::string>> names;  // name -> the files it is in
-    for (const fs::path& file : readerSources())
+    for (const fs::path& file : readerSources()) {
+        if (!fs::exists(file)) ADD_FAILURE() << file << " is gone: list the file that reads its keys now";
         for (const std::string& s : stringLiterals(readText(file)))
             if (std::regex_match(s, nameLike) && !notAuthorsNames().count(s))
                 names[s].insert(file.filename().string());
+    }
     return names;
 }
 
