@@ -20,9 +20,14 @@ def plank_door(x, y, n, w, h, gap, lock_x, lock_y, lock_r):
     return out + circle(lock_x, lock_y, lock_r, P['gold'])
 
 
-def overgrown(vines):
-    """The vines across the hut's door, each 'M x,y Q cx,cy x,y'."""
-    return ''.join(curve(d, P['leaf_dark'], 5) for d in vines)
+def strand(x0, y0, x1, y1, bow):
+    """A vine's path from (x0, y0) to (x1, y1), bowed bow to the right of its middle."""
+    return f'M{x0},{y0} Q{(x0 + x1) / 2 + bow},{(y0 + y1) / 2} {x1},{y1}'
+
+
+def overgrown(strands, sw=5):
+    """Vines across a door, each strand (x0, y0, x1, y1, bow)."""
+    return ''.join(curve(strand(*s), P['leaf_dark'], sw) for s in strands)
 
 
 def hub():
@@ -30,7 +35,7 @@ def hub():
     the tile board, the pool, the lock box, the chest and the rest stand on it as symbols."""
     door = (rect(254, 96, 102, 206, P['wood_dark']) + rect(262, 104, 86, 196, P['wood'])
             + plank_door(264, 106, 4, 19, 192, 2, 338, 206, 5)
-            + overgrown(['M258,110 Q335.0,195.0 352,280', 'M352,120 Q275.0,195.0 258,270', 'M270,100 Q305.0,200.0 340,300'])
+            + overgrown([(258, 110, 352, 280, 30), (352, 120, 258, 270, -30), (270, 100, 340, 300, 0)])
             + T.sprigs([(270, 140, 20), (330, 150, 160), (300, 200, 60), (280, 250, -30), (325, 260, 200)], 1.0))
     nest_hole = ell(410, 228, 30, 24, P['stone_dark']) + ell(410, 230, 24, 18, P['dark'])
     nest_shelf = rect(436, 112, 110, 10, P['wood']) + shape('M446,122 L456,140 L462,122 Z M520,122 L530,140 L536,122 Z', P['wood'])
@@ -41,7 +46,7 @@ def hub():
 
 def title_and_end():
     door = (rect(244, 64, 112, 236, P['wood_dark']) + plank_door(252, 72, 4, 22, 228, 2, 340, 190, 6)
-            + overgrown(['M250,80 Q330.0,180.0 350,280', 'M350,80 Q270.0,180.0 250,280']))
+            + overgrown([(250, 80, 350, 280, 30), (350, 80, 250, 280, -30)]))
     art('g2_title', W, 484, room(300, rails=(0,), bottom=484) + door + place(60, 170, 1.2, T.snake())
         + place(400, 60, 0.7, T.heron_folded()) + ell(300, 420, 180, 40, P['water']) + place(440, 330, 1.3, T.fish()))
     hills = (shape('M0,484 L0,330 L80,270 L160,320 L240,250 L330,310 L420,240 L520,300 L600,260 L600,484 Z', P['leaf'])
@@ -343,15 +348,16 @@ def gate():
     art('g2_door_light', 224, 284, rect(0, 0, 224, 284, 'url(#light)')
         + shape('M0,284 L40,200 L90,230 L130,170 L180,220 L224,180 L224,284 Z', P['leaf']) + circle(150, 70, 26, P['sun_core']),
         defs=rgrad('light', 112, 100, 200, DAYLIGHT))
-    vines = ['M0,10 Q180.0,140.0 240,270', 'M240,20 Q60.0,140.0 0,260', 'M20,0 Q120.0,145.0 220,290',
-             'M0,140 Q160.0,145.0 240,150', 'M120,0 Q170.0,145.0 120,290']
+    vines = [(0, 10, 240, 270, 60), (240, 20, 0, 260, -60), (20, 0, 220, 290, 0), (0, 140, 240, 150, 40),
+             (120, 0, 120, 290, 50)]
     leaves = [(30, 40, 20), (200, 50, 160), (120, 140, 60), (60, 230, -30), (190, 240, 200), (100, 80, 100),
               (160, 190, 30), (40, 150, 250)]
-    art('g2_vines', 240, 290, ''.join(curve(d, P['leaf_dark'], 9) for d in vines) + T.sprigs(leaves, 2.0))
+    art('g2_vines', 240, 290, overgrown(vines, 9) + T.sprigs(leaves, 2.0))
     art('g2_slash', 240, 290, strokes('M10,280 L230,10', P['white'], 6, cap='round')
         + element('path', d='M10,280 L230,10', stroke='#d8f0ff', stroke_width=14, stroke_opacity=0.4, stroke_linecap='round'))
 
 
 def draw():
-    hub(); title_and_end(); views(); bar(); controls(); items(); box(); chest(); strongbox(); tiles(); note()
-    plant(); pond(); bench(); nest(); snake(); gate()
+    for make in (hub, title_and_end, views, bar, controls, items, box, chest, strongbox, tiles, note, plant, pond,
+                 bench, nest, snake, gate):
+        make()
