@@ -1,4 +1,5 @@
-# Writes levels/game7/room.json and levels/game7/art/*.svg: run `python3 levels/game7/gen/room.py`.
+# Writes levels/game7/room.json, levels/game7/art/*.svg and the playthrough scripts
+# tests/playthroughs/game7*.mks: run `python3 levels/game7/gen/room.py [--out ROOT]`.
 # The room is kept here as a program because its art and its symbols share positions and frame
 # counts; edit this file, run it, and look at the result with roomshot.
 import math
@@ -9,10 +10,11 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, '..', '..', '..', 'tools', 'levelgen'))
 import art as A
+import playthroughs
+from roomfiles import output_root, room_folder, write_scripts
 from roomkit import (SYM, sym, part, keyed, child, k, span, hot, item_symbols, controls, write_room, c, hs,
                      rule, allf, reveal, icon_bar, room_controls, counters, room_record)
 
-OUT = os.path.dirname(HERE)
 A.backgrounds(); A.controls(); ITEMS = A.items(); A.targets()
 
 # ---------------- items ----------------
@@ -644,4 +646,6 @@ ICONS = icon_bar(ORDER, ICON_OF, 484, 8, 38, 47, columns=3, examine=EXAMINE)
 room = room_record('g7_', room_controls((428, 8), (216, 434), (8, 8)), ICONS, views, rules, clips,
                    counters=counters((522, 432), (560, 432)))
 if __name__ == '__main__':
-    write_room(OUT, room)
+    root = output_root(__file__)
+    write_room(room_folder(root, 'game7'), room)
+    write_scripts(root, playthroughs.SCRIPTS)
