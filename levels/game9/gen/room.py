@@ -1,4 +1,5 @@
-# Writes levels/game9/room.json and levels/game9/art/*.svg: run `python3 levels/game9/gen/room.py`.
+# Writes levels/game9/room.json, levels/game9/art/*.svg and the playthrough scripts
+# tests/playthroughs/game9*.mks: run `python3 levels/game9/gen/room.py [--out ROOT]`.
 # The room is kept here as a program because its art and its symbols share positions and frame
 # counts; edit this file, run it, and look at the result with roomshot.
 import os
@@ -8,10 +9,11 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, '..', '..', '..', 'tools', 'levelgen'))
 import art as A
+import playthroughs
+from roomfiles import output_root, room_folder, write_scripts
 from roomkit import (SYM, sym, part, keyed, child, k, span, hot, item_symbols, controls,
                      write_room, c, hs, rule, allf, reveal, view_maker, icon_bar, room_controls, room_record)
 
-OUT = os.path.dirname(HERE)
 A.backgrounds(); A.controls(); ITEMS = A.items(); A.dials(); A.targets()
 
 # ---------------- items ----------------
@@ -420,4 +422,6 @@ ICONS = icon_bar(ORDER, ICON_OF, 525, 11, 36, 53, examine={'fishh': 'img22'})
 
 room = room_record('g9_', room_controls((468, 8), (236, 436), (470, 6)), ICONS, views, rules, clips, clicks=clicks)
 if __name__ == '__main__':
-    write_room(OUT, room)
+    root = output_root(__file__)
+    write_room(room_folder(root, 'game9'), room)
+    write_scripts(root, playthroughs.SCRIPTS)
