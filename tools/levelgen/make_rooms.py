@@ -7,19 +7,27 @@ import sys
 from room_generators import CHECKOUT, find_rooms, run_generator
 
 
+def write_rooms(checkout, out, rooms=None):
+    """Runs the generators of the given rooms (by default every room of the checkout with one)
+    into out, saying how each went; returns the rooms whose generator failed."""
+    failed = []
+    for room in rooms or find_rooms(checkout):
+        done = run_generator(checkout, room, out)
+        if done.returncode == 0:
+            print(f'{room}: {done.stdout.strip()}')
+        else:
+            print(f'{room}: FAILED (exit {done.returncode})')
+            sys.stderr.write(done.stderr)
+            failed.append(room)
+    return failed
+
+
 def main(argv=None):
     parser = argparse.ArgumentParser(description='Writes every room afresh from its generator.')
     parser.add_argument('--out', default=CHECKOUT, help='root of the tree to write into (default: this checkout)')
     parser.add_argument('rooms', nargs='*', help='rooms to write (default: every room with a generator)')
     args = parser.parse_args(argv)
-    rooms = args.rooms or find_rooms(CHECKOUT)
-    failed = []
-    for room in rooms:
-        done = run_generator(CHECKOUT, room, args.out)
-        print(f'{room}: {done.stdout.strip()}' if done.returncode == 0 else f'{room}: FAILED')
-        if done.returncode != 0:
-            sys.stderr.write(done.stderr)
-            failed.append(room)
+    failed = write_rooms(CHECKOUT, args.out, args.rooms)
     if failed:
         print('failed:', ' '.join(failed))
         return 1
