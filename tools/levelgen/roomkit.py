@@ -226,3 +226,12 @@ def write_room(out, room, *extra, newline=False):
         if newline:
             fh.write('\n')
     print('art', len(svgkit.ART), 'symbols', len(SYM), *extra)
+
+
+def dial(name, face, frames, numbers, x, y):
+    """A dial of `frames` values: its face, and on frame v the number picture numbers + v (g4_num
+    and v) at x, y."""
+    parts = [part(face)]
+    for v in range(1, frames + 1):
+        parts.append({'art': f'{numbers}{v}', 'x': x, 'y': y, 'from': v, 'to': v})
+    return sym(name, frames, parts)

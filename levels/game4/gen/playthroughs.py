@@ -1,16 +1,14 @@
 # The Game4 playthrough scripts (tests/playthroughs/game4.mks, game4_*.mks), which room.py
 # writes: SCRIPTS maps each script's file name to its lines.
+import scriptkit
+from scriptkit import ROOM as G, drag, tap
+
 SCRIPTS = {}
 
 # Swaps of neighbouring tiles that sort the picture puzzle (see tiles.py).
 SW = [(16, 10), (10, 4), (4, 1), (15, 13), (13, 3), (3, 2), (12, 9), (9, 3), (3, 5), (11, 10), (10, 8), (8, 6), (15, 13), (13, 3), (3, 4), (14, 8), (8, 3), (12, 10), (10, 8), (16, 13), (13, 7), (12, 9), (13, 10), (11, 13), (15, 14), (16, 11), (11, 12), (15, 16), (16, 11), (15, 16)]
-G = 'Gamemc/'
 def start(title):
-    return [f'# {title}', '# Home screen, the level list, level 3 (10 coins), its title.', 'settle', 'expect screen Home_Page',
-            'tap play_btn', 'settle', 'expect screen level_Page', 'expect coins 100', 'tap Level3', 'settle',
-            'expect coins 90', 'tap play_btn', 'settle', 'expect view img1']
-def tap(p): return f'tap {G}{p}'
-def drag(i, t): return f'drag {G}{i} {G}{t}'
+    return scriptkit.start(title, level=3, price=10)
 def dials(name, n): return [tap(name)] * (n - 1)
 L = start('Level 3, the hut and its stone hall (game4).')
 L += ['# The box on the table opens with a tap; the knife.', tap('click1'), 'expect view img3', tap('side1'), 'settle',

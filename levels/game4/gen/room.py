@@ -11,7 +11,7 @@ sys.path.insert(0, os.path.join(HERE, '..', '..', '..', 'tools', 'levelgen'))
 import art as A
 import playthroughs
 from roomfiles import output_root, room_folder, write_scripts
-from roomkit import (SYM, sym, part, keyed, child, k, hot, without_children, item_symbols, controls,
+from roomkit import (SYM, sym, dial, part, keyed, child, k, hot, without_children, item_symbols, controls,
                      write_room, c, hs, rule, allf, reveal, view_maker, icon_bar, room_controls, room_record)
 
 A.backgrounds(); A.controls(); ITEMS = A.items(); GRID = A.targets(); A.gate_and_basin()
@@ -102,15 +102,8 @@ sym('side9_cab', 15, [
 ], [child('cup', 'item_cup', 44, 40, [15, 15])])
 
 # Dials: aa (brass, nine values) and bb (iron, twelve values).
-def dial(name, face, n, nx, ny):
-    parts = [part(face)]
-    for v in range(1, n + 1):
-        parts.append({'art': f'g4_num{v}', 'x': nx, 'y': ny, 'from': v, 'to': v})
-    sym(name, n, parts)
-
-
-dial('dial_aa', 'g4_dial_face', 9, 10, 9)
-dial('dial_bb', 'g4_dial_face2', 12, 7, 11)
+dial('dial_aa', 'g4_dial_face', 9, 'g4_num', 10, 9)
+dial('dial_bb', 'g4_dial_face2', 12, 'g4_num', 7, 11)
 
 # side12 of img16: the mouse hole; the honey calls the mouse, which leaves paper1.
 sym('side12_hole', 43, [
