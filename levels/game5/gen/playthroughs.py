@@ -1,23 +1,16 @@
 # The Game5 playthrough scripts (tests/playthroughs/game5.mks, game5_*.mks), which room.py
 # writes: SCRIPTS maps each script's file name to its lines.
+import scriptkit
 import tiles as T
+from scriptkit import drag, frame, hidden, tap, visible as shown
 
 SCRIPTS = {}
 
-G = 'Gamemc/'
-
 
 def start(title):
-    return [f'# {title}', '# Home screen, the level list, level 4 (12 coins), its title.', 'settle', 'expect screen Home_Page',
-            'tap play_btn', 'settle', 'expect screen level_Page', 'expect coins 100', 'tap Level4', 'settle',
-            'expect coins 88', 'tap play_btn', 'settle', 'expect view img1']
+    return scriptkit.start(title, level=4, price=12)
 
 
-def tap(p): return f'tap {G}{p}'
-def drag(i, t): return f'drag {G}{i} {G}{t}'
-def shown(p): return f'expect visible {G}{p}'
-def hidden(p): return f'expect hidden {G}{p}'
-def frame(p, n): return f'expect frame {G}{p} {n}'
 def dials(name, n): return [tap(name)] * (n - 1)
 
 

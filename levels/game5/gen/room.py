@@ -12,7 +12,7 @@ import art as A
 import tiles as T
 import playthroughs
 from roomfiles import output_root, room_folder, write_scripts
-from roomkit import (SYM, sym, part, keyed, child, k, span, hot, without_children, item_symbols, controls,
+from roomkit import (SYM, sym, dial, part, keyed, child, k, span, hot, without_children, item_symbols, controls,
                      write_room, c, hs, rule, reveal, view_maker, icon_bar, room_controls, counters,
                      room_record)
 
@@ -190,14 +190,7 @@ for i, (bug, x, y) in enumerate(BUGS):
 sp_parts.append(keyed('g5_spider', [k(1, x=65, y=65), k(5, x=65, y=65), k(9, x=90, y=80), k(14, x=130, y=-80, alpha=0.6)]))
 sym('spider_web', 14, sp_parts)
 
-# Dials
-def dial(name, face, n, numart, nx, ny):
-    parts = [part(face)]
-    for v in range(1, n + 1):
-        parts.append({'art': f'{numart}{v}', 'x': nx, 'y': ny, 'from': v, 'to': v})
-    sym(name, n, parts)
-
-
+# Dials: aa (nine values) and cc (24) on one face, the chests' locks (ten) on the other.
 dial('dial_aa', 'g5_dial_face', 9, 'g5_num', 7, 8)
 dial('dial_cc', 'g5_dial_face', 24, 'g5_num', 7, 8)
 dial('dial_lock', 'g5_dial_face2', 10, 'g5_gnum', 7, 10)
