@@ -36,3 +36,12 @@ def hidden(p):
 
 def frame(p, n):
     return f'expect frame {ROOM}{p} {n}'
+
+
+def turn_dials(prefix, code):
+    """The taps that turn the dials prefix1, prefix2, ... from their first value to the code's
+    (a dial steps one value a tap)."""
+    out = []
+    for d, n in enumerate(code):
+        out += [tap(f'{prefix}{d + 1}')] * (n - 1)
+    return out

@@ -1,30 +1,16 @@
 # The Game7 playthrough scripts (tests/playthroughs/game7.mks, game7_*.mks), which room.py
 # writes: SCRIPTS maps each script's file name to its lines.
+import scriptkit
+from scriptkit import drag, frame, hidden as hid, tap, turn_dials as dials, visible as vis
+
 SCRIPTS = {}
 
-G = 'Gamemc/'
 # Neighbour swaps on the line of ten stones: each black stone in turn walks left past the five white ones.
 SW = [(p, p + 1) for i in range(5) for p in range(5 + i, i, -1)]
 
 
 def start(title):
-    return [f'# {title}', '# Home screen, the level list, level 6 (16 coins), its title.', 'settle', 'expect screen Home_Page',
-            'tap play_btn', 'settle', 'expect screen level_Page', 'expect coins 100', 'tap Level6', 'settle',
-            'expect coins 84', 'tap play_btn', 'settle', 'expect view img1']
-
-
-def tap(p): return f'tap {G}{p}'
-def drag(i, t): return f'drag {G}{i} {G}{t}'
-def vis(p): return f'expect visible {G}{p}'
-def hid(p): return f'expect hidden {G}{p}'
-def frame(p, n): return f'expect frame {G}{p} {n}'
-
-
-def dials(prefix, code):
-    out = []
-    for d, n in enumerate(code):
-        out += [tap(f'{prefix}{d + 1}')] * (n - 1)
-    return out
+    return scriptkit.start(title, level=6, price=16)
 
 
 def take(p, icon): return [tap(p), vis(icon)]

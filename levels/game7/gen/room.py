@@ -12,7 +12,7 @@ sys.path.insert(0, os.path.join(HERE, '..', '..', '..', 'tools', 'levelgen'))
 import art as A
 import playthroughs
 from roomfiles import output_root, room_folder, write_scripts
-from roomkit import (SYM, sym, part, keyed, child, k, span, hot, item_symbols, controls, write_room, c, hs,
+from roomkit import (SYM, sym, dial, part, keyed, child, k, span, hot, item_symbols, controls, write_room, c, hs,
                      rule, allf, reveal, icon_bar, room_controls, counters, room_record)
 
 A.backgrounds(); A.controls(); ITEMS = A.items(); A.targets()
@@ -249,14 +249,9 @@ sym('gate_exit', 60, [
 
 
 # Dials: ten values in three designs.
-def dial(name, face, nx, ny):
-    parts = [part(face)] + [{'art': f'g7_num{v}', 'x': nx, 'y': ny, 'from': v, 'to': v} for v in range(1, 11)]
-    sym(name, 10, parts)
-
-
-dial('dial_iron', 'g7_dial_iron', 7, 11)
-dial('dial_brass', 'g7_dial_brass', 10, 9)
-dial('dial_wood', 'g7_dial_wood', 8, 11)
+dial('dial_iron', 'g7_dial_iron', 10, 'g7_num', 7, 11)
+dial('dial_brass', 'g7_dial_brass', 10, 'g7_num', 10, 9)
+dial('dial_wood', 'g7_dial_wood', 10, 'g7_num', 8, 11)
 
 # The sequencer dials: the number in a rim of nine lamps; reaching position k flashes lamp k-1.
 for key in 'mnop':
