@@ -235,3 +235,8 @@ def dial(name, face, frames, numbers, x, y):
     for v in range(1, frames + 1):
         parts.append({'art': f'{numbers}{v}', 'x': x, 'y': y, 'from': v, 'to': v})
     return sym(name, frames, parts)
+
+
+def dial_row(prefix, n, symbol, x, y, dx, s=None):
+    """The dials prefix1 ... prefix<n> of a lock, placed dx apart from x, y, scaled by s."""
+    return [c(f'{prefix}{i + 1}', symbol, round(x + i * dx, 1), y, s) for i in range(n)]

@@ -12,7 +12,7 @@ sys.path.insert(0, os.path.join(HERE, '..', '..', '..', 'tools', 'levelgen'))
 import art as A
 import playthroughs
 from roomfiles import output_root, room_folder, write_scripts
-from roomkit import (SYM, sym, dial, part, keyed, child, k, span, hot, item_symbols, controls, write_room, c, hs,
+from roomkit import (SYM, sym, dial_row, dial, part, keyed, child, k, span, hot, item_symbols, controls, write_room, c, hs,
                      rule, allf, reveal, icon_bar, room_controls, counters, room_record)
 
 A.backgrounds(); A.controls(); ITEMS = A.items(); A.targets()
@@ -345,10 +345,6 @@ def R(name, of=None):
     if of:
         d['of'] = of
     return d
-
-
-def dial_row(prefix, n, symbol, x0, y, step, s=None):
-    return [c(f'{prefix}{i + 1}', symbol, round(x0 + i * step, 1), y, s) for i in range(n)]
 
 
 views = []

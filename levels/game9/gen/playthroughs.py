@@ -1,28 +1,13 @@
 # The Game9 playthrough scripts (tests/playthroughs/game9.mks, game9_*.mks), which room.py
 # writes: SCRIPTS maps each script's file name to its lines.
-SCRIPTS = {}
+import scriptkit
+from scriptkit import drag, frame, hidden as hid, tap, turn_dials as dials, visible as vis
 
-G = 'Gamemc/'
+SCRIPTS = {}
 
 
 def start(title):
-    return [f'# {title}', '# Home screen, the level list, level 8 (20 coins) on the second page, its title.', 'settle',
-            'expect screen Home_Page', 'tap play_btn', 'settle', 'expect screen level_Page', 'expect coins 100',
-            'tap next_btn', 'settle', 'tap Level8', 'settle', 'expect coins 80', 'tap play_btn', 'settle', 'expect view img1']
-
-
-def tap(p): return f'tap {G}{p}'
-def drag(i, t): return f'drag {G}{i} {G}{t}'
-def vis(p): return f'expect visible {G}{p}'
-def hid(p): return f'expect hidden {G}{p}'
-def frame(p, n): return f'expect frame {G}{p} {n}'
-
-
-def dials(group, code):
-    out = []
-    for d, n in enumerate(code):
-        out += [tap(f'{group}{d + 1}')] * (n - 1)
-    return out
+    return scriptkit.start(title, level=8, price=20, page=2)
 
 
 def flips(pairs):
