@@ -1,25 +1,19 @@
 # The Game10 playthrough scripts (tests/playthroughs/game10.mks, game10_*.mks), which room.py
 # writes: SCRIPTS maps each script's file name to its lines.
+import scriptkit
 import tiles
+from scriptkit import drag, frame, hidden as hid, tap, visible as vis
 
 SCRIPTS = {}
 SW = tiles.solution()
-G = 'Gamemc/'
 LOCK = [6, 5, 2, 7, 4, 3]
 CC = [7, 9, 8, 3, 2, 4]
 
 
 def start(title):
-    return [f'# {title}', '# Home screen, the level list, level 9 (22 coins) on the second page, its title.', 'settle',
-            'expect screen Home_Page', 'tap play_btn', 'settle', 'expect screen level_Page', 'expect coins 100',
-            'tap next_btn', 'settle', 'tap Level9', 'settle', 'expect coins 78', 'tap play_btn', 'settle', 'expect view img1']
+    return scriptkit.start(title, level=9, price=22, page=2)
 
 
-def tap(p): return f'tap {G}{p}'
-def drag(i, t): return f'drag {G}{i} {G}{t}'
-def vis(p): return f'expect visible {G}{p}'
-def hid(p): return f'expect hidden {G}{p}'
-def frame(p, n): return f'expect frame {G}{p} {n}'
 def turn(d, n): return [tap(d)] * n
 
 

@@ -14,7 +14,7 @@ import targets as T
 from tiles import START as TILE_START, TARGET as TILE_TARGET
 import playthroughs
 from roomfiles import output_root, room_folder, write_scripts
-from roomkit import (SYM, sym, part, keyed, child, k, span, hot, item_symbols, controls,
+from roomkit import (SYM, sym, dial, part, keyed, child, k, span, hot, item_symbols, controls,
                      write_room, c, hs, rule, view_maker, room_controls, room_record)
 
 A.backgrounds(); A.controls(); ITEMS = A.items(); A.dial_faces(); A.tile_pictures(); T.targets()
@@ -151,15 +151,8 @@ sym('side10_grind', 39, [
 
 
 # Dials: brass (the safe's aa and the cupboard's cc) and stone (the hall's bb), ten values each.
-def dial(name, face, n, nx, ny):
-    parts = [part(face)]
-    for v in range(1, n + 1):
-        parts.append({'art': f'g10_num{v}', 'x': nx, 'y': ny, 'from': v, 'to': v})
-    sym(name, n, parts)
-
-
-dial('dial_brass', 'g10_dial_brass', 10, 10, 8)
-dial('dial_stone', 'g10_dial_stone', 10, 10, 8)
+dial('dial_brass', 'g10_dial_brass', 10, 'g10_num', 10, 8)
+dial('dial_stone', 'g10_dial_stone', 10, 'g10_num', 10, 8)
 
 # The safe of img11 (the DialLockClip): six dials on its door, the knife inside.
 sym('safe_lock', 15, [
