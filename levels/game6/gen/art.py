@@ -1,9 +1,18 @@
 # The pictures of Game6: a jungle temple's courtyard (hub img1) and the cave behind its
-# boulder door (hub img2). Every picture is registered in svg.ART under its art id.
+# boulder door (hub img2). Every picture is registered in svgkit.ART under its art id.
 import math
 
-from svg import *
+from svgkit import *
 
+PAL = {
+    'sky': '#8fb8c8', 'leaf': '#3f6b34', 'leaf2': '#2b4c25', 'leaf3': '#5d8c45', 'stone': '#9a8f7a',
+    'stone2': '#766c5a', 'stone3': '#b8ad96', 'dark': '#231c14', 'earth': '#6b5236', 'earth2': '#55402a',
+    'wood': '#8a5a32', 'wood2': '#6a4224', 'wood3': '#a8743f', 'gold': '#d9b04a', 'gold2': '#9a7428',
+    'iron': '#5a5f66', 'iron2': '#3c4046', 'steel': '#c4ccd4', 'cream': '#efe2bd', 'red': '#b0442c',
+    'fire': '#f09a2a', 'fire2': '#f8d860', 'water': '#4c8fb5', 'cave': '#3a3128', 'cave2': '#2a231c',
+    'cave3': '#4d4236', 'gem': '#3fbf6a', 'gem2': '#1f7a40', 'shell': '#f2e4d2', 'shell2': '#c9a88a',
+    'clay': '#b5653e', 'clay2': '#8a4526', 'moss': '#6f8a3a',
+}
 P = PAL
 W, H = 490, 484  # a View's picture; the inventory bar stands right of it
 BAR_X = 490

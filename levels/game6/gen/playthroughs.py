@@ -1,29 +1,24 @@
 # The Game6 playthrough scripts (tests/playthroughs/game6.mks, game6_*.mks), which room.py
 # writes: SCRIPTS maps each script's file name to its lines.
-SCRIPTS = {}
+import scriptkit
+from scriptkit import ROOM as G, turn_dials as dials
 
-G = 'Gamemc/'
+SCRIPTS = {}
 
 
 def start(title):
-    return [f'# {title}', '# Home screen, the level list, level 5 (14 coins), its title.', 'settle', 'expect screen Home_Page',
-            'tap play_btn', 'settle', 'expect screen level_Page', 'expect coins 100', 'tap Level5', 'settle',
-            'expect coins 86', 'tap play_btn', 'settle', 'expect view img1']
+    return scriptkit.start(title, level=5, price=14)
 
 
-def tap(p, n=1): return [f'tap {G}{p}'] * n
-def drag(i, t): return [f'drag {G}{i} {G}{t}']
-def see(p): return [f'expect visible {G}{p}']
-def gone(p): return [f'expect hidden {G}{p}']
-def frame(p, n): return [f'expect frame {G}{p} {n}']
+# Each step is a list of lines, so that the scripts below splice them in with *.
+def tap(p, n=1): return [scriptkit.tap(p)] * n
+def drag(i, t): return [scriptkit.drag(i, t)]
+def see(p): return [scriptkit.visible(p)]
+def gone(p): return [scriptkit.hidden(p)]
+def frame(p, n): return [scriptkit.frame(p, n)]
 def text(p, t): return [f'expect text {G}{p} {t}']
 def view(v): return [f'expect view {v}']
 def flag(f, v=1): return [f'expect flag {f} {v}']
-def dials(prefix, values):
-    out = []
-    for i, v in enumerate(values):
-        out += tap(f'{prefix}{i + 1}', v - 1)
-    return out
 
 
 S = ['settle']

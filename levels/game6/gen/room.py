@@ -11,7 +11,7 @@ sys.path.insert(0, os.path.join(HERE, '..', '..', '..', 'tools', 'levelgen'))
 import art as A
 import playthroughs
 from roomfiles import output_root, room_folder, write_scripts
-from roomkit import (SYM, sym, part, child, k, hot, without_children, item_symbols, controls, write_room, c,
+from roomkit import (SYM, sym, dial, part, child, k, hot, without_children, item_symbols, controls, write_room, c,
                      hs, rule, allf, icon_bar, room_controls, counters, room_record)
 
 A.backgrounds(); A.controls(); ITEMS = A.items(); A.targets()
@@ -84,12 +84,8 @@ sym('side1_log', 3, [
 
 
 # The dial-lock chests: dials in the window, the door opens on the prize.
-def dial(name, n):
-    sym(name, n, [part('g6_dial_face')] + [only(f'g6_num{v}', 10, 12, v, v) for v in range(1, n + 1)])
-
-
-dial('dial9', 9)
-dial('dial12', 12)
+dial('dial9', 'g6_dial_face', 9, 'g6_num', 10, 12)
+dial('dial12', 'g6_dial_face', 12, 'g6_num', 10, 12)
 
 
 def dial_lock(name, dials, prize):
