@@ -1,14 +1,13 @@
 # The Game8 playthrough scripts (tests/playthroughs/game8.mks, game8_*.mks), which room.py
 # writes: SCRIPTS maps each script's file name to its lines.
-SCRIPTS = {}
+import scriptkit
+from scriptkit import ROOM as G
 
-G = 'Gamemc/'
+SCRIPTS = {}
 
 
 def start(title):
-    return [f'# {title}', '# Home screen, the level list, level 7 (18 coins) on the second page, its title.', 'settle', 'expect screen Home_Page',
-            'tap play_btn', 'settle', 'expect screen level_Page', 'expect coins 100', 'tap next_btn', 'settle', 'tap Level7', 'settle',
-            'expect coins 82', 'tap play_btn', 'settle', 'expect view img1']
+    return scriptkit.start(title, level=7, price=18, page=2)
 
 
 class Walk:
@@ -20,10 +19,10 @@ class Walk:
         self.on_hub = True
 
     def tap(self, p, n=1):
-        self.L.extend([f'tap {G}{p}'] * n)
+        self.L.extend([scriptkit.tap(p)] * n)
 
     def drag(self, i, t):
-        self.L.append(f'drag {G}{i} {G}{t}')
+        self.L.append(scriptkit.drag(i, t))
 
     def expect(self, what, p, v=None):
         self.L.append(f'expect {what} {G}{p}' + (f' {v}' if v is not None else ''))
