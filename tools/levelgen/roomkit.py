@@ -120,14 +120,18 @@ def hs(name, to, hide=None):
     return d
 
 
-def view_maker(bar):
-    """The view() of a room whose views all end their art with the inventory bar `bar`."""
+def view_maker(bar, sets_first=True):
+    """The view() of a room whose views all end their art with the inventory bar `bar`; a view's
+    sets come before its art, or with sets_first=False after its children, as Game6 and Game7
+    wrote them."""
     def view(label, kind, bg, children=(), hotspots=(), pickUps=(), restore=(), extra_art=(), sets=None):
         v = {'label': label, 'kind': kind}
-        if sets:
+        if sets and sets_first:
             v['sets'] = sets
         v['art'] = [{'art': bg}] + list(extra_art) + [bar]
         v['children'] = list(children)
+        if sets and not sets_first:
+            v['sets'] = sets
         if hotspots:
             v['hotspots'] = list(hotspots)
         if pickUps:

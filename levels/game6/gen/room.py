@@ -11,7 +11,7 @@ sys.path.insert(0, os.path.join(HERE, '..', '..', '..', 'tools', 'levelgen'))
 import art as A
 import playthroughs
 from roomfiles import output_root, room_folder, write_scripts
-from roomkit import (SYM, sym, dial, part, child, k, hot, without_children, item_symbols, controls, write_room, c,
+from roomkit import (SYM, sym, view_maker, dial, part, child, k, hot, without_children, item_symbols, controls, write_room, c,
                      hs, rule, allf, icon_bar, room_controls, counters, room_record)
 
 A.backgrounds(); A.controls(); ITEMS = A.items(); A.targets()
@@ -299,19 +299,7 @@ sym('gate_exit', 60, [
 
 # ---------------- views ----------------
 BAR = {'art': 'g6_invbar', 'x': A.BAR_X, 'y': 0}
-
-
-def view(label, kind, bg, children=(), hotspots=(), pickUps=(), restore=(), extra_art=(), sets=None):
-    v = {'label': label, 'kind': kind, 'art': [{'art': bg}] + list(extra_art) + [BAR], 'children': list(children)}
-    if sets:
-        v['sets'] = sets
-    if hotspots:
-        v['hotspots'] = list(hotspots)
-    if pickUps:
-        v['pickUps'] = list(pickUps)
-    if restore:
-        v['restore'] = list(restore)
-    return v
+view = view_maker(BAR, sets_first=False)
 
 
 def flag(f, is_=1):

@@ -12,7 +12,7 @@ sys.path.insert(0, os.path.join(HERE, '..', '..', '..', 'tools', 'levelgen'))
 import art as A
 import playthroughs
 from roomfiles import output_root, room_folder, write_scripts
-from roomkit import (SYM, sym, dial_row, dial, part, keyed, child, k, span, hot, item_symbols, controls, write_room, c, hs,
+from roomkit import (SYM, sym, view_maker, dial_row, dial, part, keyed, child, k, span, hot, item_symbols, controls, write_room, c, hs,
                      rule, allf, reveal, icon_bar, room_controls, counters, room_record)
 
 A.backgrounds(); A.controls(); ITEMS = A.items(); A.targets()
@@ -326,18 +326,7 @@ sym('tileboard', 1, [part('g7_tb_frame')],
 
 # ---------------- views ----------------
 BAR = {'art': 'g7_invbar', 'x': 480, 'y': 0}
-
-
-def view(label, kind, bg, children=(), hotspots=(), pickUps=(), restore=(), extra_art=(), **kw):
-    v = {'label': label, 'kind': kind, 'art': [{'art': bg}] + list(extra_art) + [BAR], 'children': list(children)}
-    if hotspots:
-        v['hotspots'] = list(hotspots)
-    if pickUps:
-        v['pickUps'] = list(pickUps)
-    if restore:
-        v['restore'] = list(restore)
-    v.update(kw)
-    return v
+view = view_maker(BAR, sets_first=False)
 
 
 def R(name, of=None):
