@@ -1,6 +1,7 @@
 # The pictures of Game10: a farmhouse kitchen (hub 1) and the knight's hall behind its door (hub 2).
 import math
 
+from screens import end_rays, inventory_bar
 from svgkit import *
 
 PAL = {
@@ -124,11 +125,7 @@ def backgrounds():
         + path('M200 120 h120 v200 h-120 Z', fill='#1d150e', stroke='#2c2016', sw=4))
 
     # The inventory bar: two columns of eight slots.
-    defs = lgrad('ib', 0, 0, 80, 0, [(0, '#3a2414'), (1, '#4a301c')])
-    body = rect(0, 0, 80, H, 'url(#ib)') + path('M1 0 V484', stroke=P['gold2'], sw=2)
-    for i in range(16):
-        x, y = 3 + (i % 2) * 38, 8 + (i // 2) * 59
-        body += rect(x, y, 36, 36, '#24160c', P['gold2'], 1.5, rx=4)
+    body, defs = inventory_bar(80, H, ('#3a2414', '#4a301c'), P['gold2'], 16, 2, (3, 8), (38, 59), 36, '#24160c')
     art('g10_invbar', 80, H, body, defs)
 
     # Title and end pictures (600 x 484).
@@ -142,11 +139,7 @@ def backgrounds():
     body += path('M300 40 L300 120', stroke=P['steel'], sw=10) + path('M280 120 H320', stroke=P['gold'], sw=8)
     body += path('M300 120 V140', stroke=P['wood2'], sw=7) + poly([(295, 40), (300, 26), (305, 40)], P['steel'])
     art('g10_title', 600, 484, body, defs)
-    defs = rgrad('es', 300, 240, 320, [(0, '#fff3c0'), (1, '#e8a050')])
-    body = rect(0, 0, 600, 484, 'url(#es)')
-    for i in range(12):
-        a = i * math.pi / 6
-        body += path(f'M300 240 L{300 + 400 * math.cos(a):.1f} {240 + 400 * math.sin(a):.1f}', stroke='#fff8d8', sw=10)
+    body, defs = end_rays(300, 240, 320, [(0, '#fff3c0'), (1, '#e8a050')], 400, '#fff8d8')
     body += path('M300 90 L300 330', stroke=P['steel'], sw=18) + path('M250 330 H350', stroke=P['gold'], sw=14)
     body += path('M300 330 V380', stroke=P['wood2'], sw=12) + circ(300, 388, 10, P['gold'])
     body += poly([(291, 90), (300, 62), (309, 90)], P['steel'])

@@ -3,6 +3,7 @@ from functools import partial
 
 import surfaces
 from surfaces import planks
+from screens import end_rays, inventory_bar
 from svgkit import *
 
 PAL = {
@@ -97,11 +98,7 @@ def backgrounds():
     art('g4_bg_cellar', W, H, body)
 
     # The inventory bar: two columns of seven slots.
-    defs = lgrad('ib', 0, 0, 80, 0, [(0, '#2e2014'), (1, '#3d2b1b')])
-    body = rect(0, 0, 80, H, 'url(#ib)') + path('M1 0 V484', stroke=P['gold2'], sw=2)
-    for i in range(14):
-        x, y = 5 + (i % 2) * 36, 12 + (i // 2) * 66
-        body += rect(x, y, 34, 34, '#1c140c', P['gold2'], 1.5, rx=4)
+    body, defs = inventory_bar(80, H, ('#2e2014', '#3d2b1b'), P['gold2'], 14, 2, (5, 12), (36, 66), 34, '#1c140c')
     art('g4_invbar', 80, H, body, defs)
 
     # Title and end pictures (full stage part of the room: 600 x 484).
@@ -114,10 +111,7 @@ def backgrounds():
     body += rect(280, 320, 40, 90, P['dark']) + rect(230, 280, 34, 30, P['fire2'], P['dark'], 2)
     body += circ(480, 80, 34, P['cream'])
     art('g4_title', 600, 484, body, defs)
-    defs = rgrad('es', 300, 240, 320, [(0, '#fff3c0'), (1, '#e0a040')])
-    body = rect(0, 0, 600, 484, 'url(#es)')
-    for i in range(12):
-        body += path(f'M300 240 L{300 + 400 * __import__("math").cos(i * 0.5236):.1f} {240 + 400 * __import__("math").sin(i * 0.5236):.1f}', stroke='#fff8d8', sw=10)
+    body, defs = end_rays(300, 240, 320, [(0, '#fff3c0'), (1, '#e0a040')], 400, '#fff8d8')
     body += path('M220 420 V250 Q300 150 380 250 V420 Z', fill='#fffbe8', stroke=P['stone3'], sw=10)
     art('g4_end', 600, 484, body, defs)
 

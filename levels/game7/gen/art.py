@@ -3,6 +3,7 @@ import math
 from functools import partial
 
 import surfaces
+from screens import end_rays, inventory_bar
 from svgkit import *
 
 PAL = {
@@ -109,11 +110,7 @@ def backgrounds():
     art('g7_bg_clue', W, H, body, defs)
 
     # The inventory bar: three columns of ten slots; the last row holds the two counters.
-    defs = lgrad('ib', 0, 0, 120, 0, [(0, '#2b211a'), (1, '#3b2d22')])
-    body = rect(0, 0, 120, H, 'url(#ib)') + path('M1 0 V484', stroke=P['gold2'], sw=2)
-    for i in range(30):
-        x, y = 4 + (i % 3) * 38, 8 + (i // 3) * 47
-        body += rect(x - 1, y - 1, 36, 36, '#1a140f', P['gold2'], 1.5, rx=4)
+    body, defs = inventory_bar(120, H, ('#2b211a', '#3b2d22'), P['gold2'], 30, 3, (3, 7), (38, 47), 36, '#1a140f')
     body += circ(48, 462, 5, P['gold'], P['gold2'], 1) + path('M84 462 l4 -5 l4 5 l-4 5 Z', fill=P['green'])
     art('g7_invbar', 120, H, body, defs)
 
@@ -127,11 +124,7 @@ def backgrounds():
     body += path('M250 420 V300 Q300 250 350 300 V420 Z', fill=P['dark']) + rect(0, 410, 600, 74, '#29301f')
     body += banner(110, 150, P['red']) + banner(455, 150, P['blue'])
     art('g7_title', 600, 484, body, defs)
-    defs = rgrad('es', 300, 240, 330, [(0, '#fff3c0'), (1, '#d89a3a')])
-    body = rect(0, 0, 600, 484, 'url(#es)')
-    for i in range(12):
-        a = i * math.pi / 6
-        body += path(f'M300 240 L{300 + 400 * math.cos(a):.1f} {240 + 400 * math.sin(a):.1f}', stroke='#fff8d8', sw=10)
+    body, defs = end_rays(300, 240, 330, [(0, '#fff3c0'), (1, '#d89a3a')], 400, '#fff8d8')
     body += sword_big(300, 240, 1.4)
     art('g7_end', 600, 484, body, defs)
 
