@@ -27,7 +27,11 @@ def main(argv=None):
     parser.add_argument('--out', default=CHECKOUT, help='root of the tree to write into (default: this checkout)')
     parser.add_argument('rooms', nargs='*', help='rooms to write (default: every room with a generator)')
     args = parser.parse_args(argv)
-    failed = write_rooms(CHECKOUT, args.out, args.rooms)
+    rooms = args.rooms or find_rooms(CHECKOUT)
+    if not rooms:
+        print(f'no room generator (levels/game*/gen/room.py) in {CHECKOUT}')
+        return 1
+    failed = write_rooms(CHECKOUT, args.out, rooms)
     if failed:
         print('failed:', ' '.join(failed))
         return 1
