@@ -2,6 +2,7 @@
 # Runs every room's generator (levels/game*/gen/room.py) into the checkout, or into the tree
 # --out names: what `make rooms` does after a generator is edited.
 import argparse
+import os
 import sys
 
 from room_generators import CHECKOUT, find_rooms, run_generator
@@ -27,6 +28,10 @@ def main(argv=None):
     parser.add_argument('--out', default=CHECKOUT, help='root of the tree to write into (default: this checkout)')
     parser.add_argument('rooms', nargs='*', help='rooms to write (default: every room with a generator)')
     args = parser.parse_args(argv)
+    if os.path.exists(args.out) and not os.path.isdir(args.out):
+        print(f'{args.out} is not a folder')
+        return 1
+    os.makedirs(args.out, exist_ok=True)
     rooms = args.rooms or find_rooms(CHECKOUT)
     if not rooms:
         print(f'no room generator (levels/game*/gen/room.py) in {CHECKOUT}')

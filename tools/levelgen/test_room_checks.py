@@ -11,6 +11,7 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import check_rooms  # noqa: E402
+import make_rooms  # noqa: E402
 from make_rooms import write_rooms  # noqa: E402
 from room_generators import find_rooms  # noqa: E402
 
@@ -119,6 +120,10 @@ class RoomChecks(unittest.TestCase):
         write(root, 'levels/game2/room.json', '{}\n')
         write(root, 'levels/gamex/gen/room.py', GENERATOR)
         self.assertEqual(find_rooms(root), ['game3', 'game9', 'game10'])
+
+    def test_the_driver_refuses_a_file_for_its_output_folder(self):
+        with tempfile.NamedTemporaryFile() as not_a_folder:
+            self.assertEqual(quietly(make_rooms.main, ['--out', not_a_folder.name]), 1)
 
     def test_a_checkout_without_generators_fails(self):
         with tempfile.TemporaryDirectory() as empty:
