@@ -8,7 +8,7 @@ import os
 import sys
 import tempfile
 
-from room_generators import CHECKOUT, files_under, find_rooms, is_room_file, room_files, run_generator
+from room_generators import CHECKOUT, chosen_rooms, files_under, find_rooms, is_room_file, room_files, run_generator
 
 
 def _same_bytes(a, b):
@@ -51,9 +51,8 @@ def main(argv=None):
     parser.add_argument('--checkout', default=CHECKOUT, help='the checkout to check (default: this one)')
     parser.add_argument('rooms', nargs='*', help='rooms to check (default: every room with a generator)')
     args = parser.parse_args(argv)
-    rooms = args.rooms or find_rooms(args.checkout)
+    rooms = chosen_rooms(args.checkout, args.rooms)
     if not rooms:
-        print(f'no room generator (levels/game*/gen/room.py) in {args.checkout}')
         return 1
     found = problems(args.checkout, rooms)
     for p in found:

@@ -5,7 +5,7 @@ import argparse
 import os
 import sys
 
-from room_generators import CHECKOUT, find_rooms, run_generator
+from room_generators import CHECKOUT, chosen_rooms, find_rooms, run_generator
 
 
 def write_rooms(checkout, out, rooms=None):
@@ -32,9 +32,8 @@ def main(argv=None):
         print(f'{args.out} is not a folder')
         return 1
     os.makedirs(args.out, exist_ok=True)
-    rooms = args.rooms or find_rooms(CHECKOUT)
+    rooms = chosen_rooms(CHECKOUT, args.rooms)
     if not rooms:
-        print(f'no room generator (levels/game*/gen/room.py) in {CHECKOUT}')
         return 1
     failed = write_rooms(CHECKOUT, args.out, rooms)
     if failed:

@@ -24,6 +24,15 @@ def find_rooms(checkout):
     return sorted(rooms, key=_room_number)
 
 
+def chosen_rooms(checkout, names):
+    """The rooms named, or without names every room of the checkout with a generator; says so
+    when that is none, which means a wrong checkout rather than nothing to do."""
+    rooms = list(names) or find_rooms(checkout)
+    if not rooms:
+        print(f'no room generator (levels/game*/gen/room.py) in {checkout}')
+    return rooms
+
+
 def generator_path(checkout, room):
     return os.path.join(checkout, 'levels', room, GENERATOR)
 
