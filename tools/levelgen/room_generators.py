@@ -14,7 +14,7 @@ def _room_number(room):
 
 
 def find_rooms(checkout):
-    """The rooms (game1, game4, ...) of the checkout that have a generator, in level order of
+    """The rooms (game1, game4, ...) of the checkout that have a generator, in the order of
     their numbers, so that game10 comes after game9."""
     levels = os.path.join(checkout, 'levels')
     if not os.path.isdir(levels):
@@ -25,8 +25,13 @@ def find_rooms(checkout):
 
 
 def chosen_rooms(checkout, names):
-    """The rooms named, or without names every room of the checkout with a generator; says so
-    when that is none, which means a wrong checkout rather than nothing to do."""
+    """The rooms named, or without names every room of the checkout with a generator; says so,
+    and gives none, when a name is not a room's or there is no room (a wrong checkout rather
+    than nothing to do)."""
+    odd = [n for n in names if not re.fullmatch(r'game\d+', n)]
+    if odd:
+        print('not a room name (game1, game4, ...):', ' '.join(odd))
+        return []
     rooms = list(names) or find_rooms(checkout)
     if not rooms:
         print(f'no room generator (levels/game*/gen/room.py) in {checkout}')

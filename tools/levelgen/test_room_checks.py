@@ -129,6 +129,12 @@ class RoomChecks(unittest.TestCase):
         with tempfile.TemporaryDirectory() as empty:
             self.assertEqual(quietly(check_rooms.main, ['--checkout', empty]), 1)
 
+    def test_a_name_that_is_not_a_room_is_refused(self):
+        root = self.checkout()
+        for name in ('../game3', 'game3/..', 'levels', 'game(3'):
+            with self.subTest(name):
+                self.assertEqual(quietly(check_rooms.main, ['--checkout', root, name]), 1)
+
 
 if __name__ == '__main__':
     unittest.main()
