@@ -31,3 +31,9 @@ def write_text(path, text):
 def write_script(root, name, lines):
     """Writes the playthrough script tests/playthroughs/<name> under root, one line each."""
     write_text(os.path.join(root, 'tests', 'playthroughs', name), '\n'.join(lines) + '\n')
+
+
+def write_scripts(root, scripts):
+    """Writes each playthrough script of scripts, a dict of its file name to its lines."""
+    for name, lines in scripts.items():
+        write_script(root, name, lines)
