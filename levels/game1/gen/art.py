@@ -389,18 +389,6 @@ def board_reference():
     return svg(100, 100, body)
 
 
-def board_small():
-    # The board as its close-up deals it on every entry (the start pictures; a solved board is
-    # dealt again), each tile a dot in its picture's colours: sun, moon, star, leaf.
-    body = rect(0, 0, 80, 80, WOOD_D, BRASS, 3, rx=5)
-    looks = {1: ("#2f3f66", "#ffcc33"), 2: ("#1e2a48", "#e8ecf4"), 3: ("#40305a", "#ff8fc0"), 4: ("#2f4a32", "#6fcf5a")}
-    for v, (cx, cy) in zip(TILE_START, TILE_CELLS):
-        back, dot = looks[v]
-        body += rect(8 + cx * 22, 8 + cy * 22, 20, 20, back, rx=2)
-        body += circle(18 + cx * 22, 18 + cy * 22, 5, dot)
-    return svg(80, 80, body)
-
-
 def shelf():
     return svg(140, 20, rect(0, 0, 140, 14, WOOD, WOOD_D, 2) + poly([(10, 14), (24, 14), (10, 30)], WOOD_D))
 

@@ -100,7 +100,6 @@ for k in range(1, 5):
     add_art(f"g1_tile{k}", A.tile_picture(k))
 add_art("g1_board_frame", A.board_frame())
 add_art("g1_board_ref", A.board_reference())
-add_art("g1_board_small", A.board_small())
 add_art("g1_shelf", A.shelf())
 add_art("g1_bottle", A.bottle_big())
 add_art("g1_pot", A.pot())
@@ -300,7 +299,13 @@ simple("g1_axee", "g1_axe", hitArea=[0, 0, 120, 170])
 # the hub's axe answers a click on its stump too (the stump of "img2" lies 30 left, 130 down)
 simple("g1_axe_in_stump", "g1_axe", hitArea=[-30, 0, 200, 290])
 simple("g1_key", "g1_key_big", hitArea=[0, 0, 160, 70])
-simple("g1_board_small", "g1_board_small")
+# The board as its close-up deals it on every entry (a solved board is dealt again): its own frame
+# and tile pictures, drawn at BOARD_SMALL_S.
+BOARD_SMALL_S = 80 / 300
+symbols["g1_board_small"] = {"parts": [part("g1_board_frame", 0, 0, BOARD_SMALL_S)] + [
+    part(f"g1_tile{v}", round((20 + cx * 88) * BOARD_SMALL_S, 2), round((20 + cy * 88) * BOARD_SMALL_S, 2),
+         round(BOARD_SMALL_S, 4)) for v, (cx, cy) in zip(A.TILE_START, A.TILE_CELLS)],
+    "hitArea": [0, 0, 80, 80]}
 
 # ---- views -------------------------------------------------------------------------------------
 S = 0.35   # the hub's copies of the close-up targets
