@@ -85,15 +85,20 @@ SdlWindowBackend::SdlWindowBackend(Engine& engine, SDL_Window* window, SDL_Rende
     renderer_->setProgressive(true);
     // Its idle passes make what the game expects to show, and say when it is made.
     engine_.stage().setExpectedPicturesMade(true);
-    if (aheadReadyEvent_ != Uint32(-1))
-        renderer_->setOnAheadReady([type = aheadReadyEvent_] {
+    if (aheadReadyEvent_ != Uint32(-1)) {
+        auto wake = [type = aheadReadyEvent_] {
             SDL_Event e{};
             e.type = type;
             SDL_PushEvent(&e);
-        });
+        };
+        renderer_->setOnAheadReady(wake);
+        // A package checked on its own thread is handed over by the next tick.
+        engine_.setWaker(wake);
+    }
 }
 
 SdlWindowBackend::~SdlWindowBackend() {
+    engine_.setWaker(nullptr);
     engine_.stage().setExpectedPicturesMade(false);
     renderer_.reset();  // its textures belong to the SDL renderer
     if (hand_) SDL_FreeCursor(hand_);

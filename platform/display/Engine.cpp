@@ -27,6 +27,16 @@ bool Engine::exists() { return g_current != nullptr; }
 
 void Engine::post(std::function<void()> event) { events_.push_back(std::move(event)); }
 
+void Engine::wake() {
+    std::lock_guard lock(wakerMutex_);
+    if (waker_) waker_();
+}
+
+void Engine::setWaker(std::function<void()> waker) {
+    std::lock_guard lock(wakerMutex_);
+    waker_ = std::move(waker);
+}
+
 void Engine::addPoller(std::function<bool()> poller) { pollers_.push_back(std::move(poller)); }
 
 void Engine::runPlatformEvents() {

@@ -7,6 +7,7 @@
 #include <limits>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "platform/display/Scheduler.h"
@@ -54,6 +55,11 @@ public:
     // false once it has nothing more to do and is then dropped.
     void addPoller(std::function<bool()> poller);
     bool hasPollers() const { return !pollers_.empty(); }
+    // Work done on another thread asks a sleeping real-time loop to tick now, so that the
+    // poller waiting for it hands it over at once rather than at the next timeline step. Safe
+    // from any thread; does nothing until the backend gives how (`setWaker`).
+    void wake();
+    void setWaker(std::function<void()> waker);
 
     // Advances the loop by `dtMs` of time; returns the number of timeline frames stepped.
     int tick(double dtMs);
@@ -79,6 +85,9 @@ private:
     Stage stage_;
     Scheduler scheduler_;
     std::deque<std::function<void()>> events_;
+    // Before the pollers, which may end threads that wake the loop as they go.
+    std::mutex wakerMutex_;
+    std::function<void()> waker_;
     std::vector<std::function<bool()>> pollers_;
     double timeMs_ = 0;
     double frameDebtMs_ = 0;

@@ -14,9 +14,10 @@ std::shared_ptr<OffLoopTask> OffLoopTask::start(Engine& engine, std::function<vo
     // The thread holds no share of the task: the task's last owner waits for the thread.
     OffLoopTask* raw = task.get();
     try {
-        task->thread_ = std::thread([raw, work] {
+        task->thread_ = std::thread([raw, work, &engine] {
             work();
             raw->finished_ = true;
+            engine.wake();
         });
     } catch (const std::system_error&) {
         work();
