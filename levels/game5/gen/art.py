@@ -57,9 +57,7 @@ def backgrounds():
     body += rect(10, 190, 178, 10, P['wood'], P['dark'], 2, rx=2)
     # hooks for the clue note
     body += circ(352, 36, 3, P['gold2'])
-    # the stone altar of the gems (img14)
-    body += rect(420, 330, 80, 16, P['stone3'], P['dark'], 2) + rect(430, 346, 60, 44, P['stone'], P['dark'], 2)
-    body += circ(448, 338, 5, P['dark']) + circ(472, 338, 5, P['dark'])
+    # (the altar of the gems stands here as the hub's copy of img14's, which follows its state)
     # the chopping block (img3)
     body += ell(210, 452, 36, 12, P['wood3'], P['dark'], 2) + rect(174, 452, 72, 22, P['wood2'], P['dark'], 2)
     body += ell(210, 474, 36, 8, P['wood2'], P['dark'], 2)

@@ -108,7 +108,9 @@ sym('socket_gst2', 2, [part('g5_socket'), {'art': 'g5_item_gstone2', 'x': 3, 'y'
 sym('side10_altar', 15, [
     part('g5_altar', 0, 0),
     keyed('g5_glow_orange', [k(2, x=60, y=70, alpha=0), k(15, alpha=0.7)], **{'from': 2}),
-    keyed('g5_altar_lid', [k(1, x=56, y=56), k(2, x=56, y=56), k(15, x=200, y=70, rotation=20, alpha=0.9)]),
+    # the panel over the fire pit tips forward and lies on the floor before the altar, inside
+    # the altar's own width, so it stays in the room on the hub's copy as in the close-up
+    keyed('g5_altar_lid', [k(1, x=56, y=56), k(2, x=56, y=56), k(6, x=56, y=70, scaleY=0.8), k(15, x=56, y=150, scaleY=0.26)]),
 ], [child('gst1', 'socket_gst1', 20, -6), child('gst2', 'socket_gst2', 180, -6),
     child('woodcutter', 'item_woodcutter', 94, 70, [15, 15])])
 
@@ -265,6 +267,7 @@ views.append(view('img1', 'hub', 'g5_bg_huba', [
     c('side6', 'side6_box', 22, 250, 0.62), c('side7', 'side7_box', 102, 250, 0.62),
     c('side11', 'side11_cab', 290, 150, 0.5),
     c('bb', 'lock_bb_hub', 218, 250, 0.2),
+    c('side10', 'side10_altar', 414, 318, 0.34),
     c('side8', 'side8_jar', 206, 318, 0.5), c('side9', 'side9_jar', 262, 322, 0.5),
     c('side1', 'side1_planter', 14, 372, 0.6), c('side2', 'side2_planter', 114, 390, 0.6),
     c('click1', hot(80, 44), 170, 430),
@@ -275,7 +278,7 @@ views.append(view('img1', 'hub', 'g5_bg_huba', [
     c('click7', hot(74, 43), 22, 250), c('click8', hot(74, 43), 102, 250),
     c('click9', hot(80, 80), 40, 30),
     c('click10', hot(50, 64), 206, 318), c('click11', hot(50, 64), 262, 322),
-    c('click12', hot(80, 62), 420, 328),
+    c('click12', hot(84, 62), 412, 316),
     c('click13', hot(100, 115), 290, 150),
     c('click14', hot(53, 38), 326, 40),
     c('click16', hot(60, 48), 218, 250),
@@ -287,9 +290,12 @@ views.append(view('img1', 'hub', 'g5_bg_huba', [
     hs('click11', 'img13'), hs('click12', 'img14'), hs('click13', 'img16'), hs('click14', 'img17'), hs('click16', 'img21')],
     restore=[R('door'), R('ghost'), R('side1', 'img4'), R('side2', 'img5'), R('side3'),
              R('side4', 'img7'), R('side5', 'img8'), R('side6', 'img9'), R('side7', 'img10'),
-             R('side8', 'img12'), R('side9', 'img13'), R('side11', 'img16'), R('side111'), R('bb')] +
+             R('side8', 'img12'), R('side9', 'img13'), R('side10', 'img14'), R('side11', 'img16'), R('side111'), R('bb')] +
             [{'if': {'flag': f}, 'then': [{'show': f'side11/{m}'}], 'else': [{'hide': f'side11/{m}'}]}
-             for m, f in [('ann1', 'hit19'), ('ann2', 'hit20'), ('ann3', 'hit21'), ('ann4', 'hit22')]]))
+             for m, f in [('ann1', 'hit19'), ('ann2', 'hit20'), ('ann3', 'hit21'), ('ann4', 'hit22')]] +
+            # a copy's restore moves the altar but not its sockets, which the close-up's frame
+            # scripts fill: each socket shows its gem from its own flag
+            [{'if': {'flag': f}, 'then': [{'stop': f'side10/{m}', 'at': 2}]} for m, f in [('gst1', 'hit14'), ('gst2', 'hit15')]]))
 # hub B: the root cellar
 views.append(view('img2', 'hub', 'g5_bg_hubb', [
     c('side12', 'side12_chest', 170, 150, 0.5),
