@@ -306,6 +306,9 @@ def targets():
         rect(20, 50, 160, 50, P['iron2'], P['dark'], 2, rx=4))
     art('g5_chest_lid', 200, 40, path('M0 40 V16 Q100 -10 200 16 V40 Z', fill=P['iron'], stroke=P['dark'], sw=3) +
         rect(90, 30, 20, 12, P['gold2'], P['dark'], 1.5))
+    # the lid stood open on its hinge: its dark underside framed by the iron rim, the hasp on top
+    art('g5_chest_lid_under', 200, 50, rect(0, 2, 200, 48, P['iron'], P['dark'], 3, rx=4) + rect(10, 10, 180, 38, P['iron2'], P['dark'], 1.5) +
+        path('M40 12 V48 M160 12 V48', stroke=P['iron'], sw=3) + rect(90, 0, 20, 10, P['gold2'], P['dark'], 1.5))
     art('g5_chest_inside', 180, 30, rect(0, 0, 180, 30, '#120e0a'))
 
     # aapuhit: the forge press with three iron slots.

@@ -169,10 +169,13 @@ sym('knife_net', 47, [
 ], [child('le1', 'item_itm3', 30, 70, [40, 47]), child('ballclick', hot(100, 120), 5, 5, [47, 47])])
 
 # side12: the iron chest opened by the dials aa (2..15), the knife itm2 inside.
+# The lid turns on the box's back edge (y 22): its front face folds down onto that edge, then its
+# underside rises from it, so the lid stays hinged to the box in every frame.
 sym('side12_chest', 15, [
+    keyed('g5_chest_lid_under', [k(9, x=0, y=17, scaleY=0.1), k(15, x=0, y=-28, scaleY=1)], **{'from': 9}),
     part('g5_chest_inside', 10, 20),
     part('g5_chest', 0, 20),
-    keyed('g5_chest_lid', [k(1, x=0, y=0), k(2, x=0, y=0), k(15, x=0, y=-26, scaleY=-0.6)]),
+    keyed('g5_chest_lid', [k(1, x=0, y=0), k(2, x=0, y=0), k(8, x=0, y=18, scaleY=0.1)], to=8),
 ], [child('itm2', 'item_itm2', 76, 0, [15, 15])])
 
 # aapuhit: the forge press; irons iron1..iron3 shown in their slots; the hammer starts it (2..40).
