@@ -178,6 +178,9 @@ def targets():
     art('g4_box_body', 160, 80, rect(0, 0, 160, 80, P['wood2'], P['dark'], 3, rx=4)
         + rect(10, 10, 140, 60, P['wood'], P['dark'], 1.5, rx=3) + rect(70, 0, 20, 22, P['gold'], P['gold2'], 2, rx=2))
     art('g4_box_inside', 160, 20, rect(0, 0, 160, 20, '#3a2616', P['dark'], 2))
+    # the lid stood open: its plain underside, the clasp on its front edge, now on top
+    art('g4_box_lid_under', 170, 40, rect(0, 2, 170, 38, P['wood3'], P['dark'], 3, rx=5) + rect(10, 10, 150, 26, P['wood2'], P['dark'], 1.5, rx=3)
+        + rect(75, 0, 20, 10, P['gold'], P['gold2'], 2))
     art('g4_box_lid', 170, 30, rect(0, 0, 170, 30, P['wood3'], P['dark'], 3, rx=5) + path('M10 15 H160', stroke=P['wood2'], sw=2)
         + rect(75, 18, 20, 12, P['gold'], P['gold2'], 2))
 

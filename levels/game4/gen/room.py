@@ -42,10 +42,13 @@ controls('g4_')
 
 # ---------------- the targets ----------------
 # side1: the box on the table (img3), tapped open.
+# Its lid turns on the box's back edge (y 30): the front face folds down onto that edge, then the
+# underside rises from it, so the lid stays on the box in every frame.
 sym('side1_box', 15, [
-    part('g4_box_inside', 0, 36),
+    keyed('g4_box_lid_under', [k(9, x=-5, y=26, scaleY=0.1), k(15, x=-5, y=-10, scaleY=1)], **{'from': 9}),
+    part('g4_box_inside', 0, 28),
     part('g4_box_body', 0, 40),
-    keyed('g4_box_lid', [k(1, x=-5, y=16), k(2, x=-5, y=16), k(15, x=-5, y=16, scaleY=-0.9)]),
+    keyed('g4_box_lid', [k(1, x=-5, y=16), k(2, x=-5, y=16), k(8, x=-5, y=27, scaleY=0.1)], to=8),
 ], [child('knife', 'item_knife', 55, 22, [15, 15], rotation=10)])
 
 # side2: the tied crate (img4), opened with the knife.
