@@ -215,17 +215,26 @@ lock('lock_bb', [f'bb{i}' for i in range(1, 6)], 'itm4')
 lock('lock_dd', [f'dd{i}' for i in range(1, 5)], 'itm10')
 
 
-# The hubs' pictures of the two chests: shut (1), open on the prize (2) once solved.
-def lock_hub(name, prize):
+# The hubs' pictures of the two chests: shut (1), open on the prize (2) once solved. Their dials
+# show what the close-up's show on entry: 1 each, or on a lock that keeps them, its code once
+# solved.
+def lock_hub(name, prize, n, solved_dials=None):
+    dials = []
+    for i in range(n):
+        x = 150 - n * 25 + 5 + i * 50
+        dials.append(part('g5_dial_face2', x, 14))
+        for frame, v in ((1, 1), (2, (solved_dials or [1] * n)[i])):
+            dials.append({'art': f'g5_gnum{v}', 'x': x + 7, 'y': 24, 'from': frame, 'to': frame})
     sym(name, 2, [
         part('g5_safe', 0, 0),
         part('g5_safe_inside', 14, 80),
         keyed('g5_safe_door', [k(1, x=14, y=80, scaleX=1), k(2, x=14, y=80, scaleX=0.08, tween=False)]),
-    ], [child(prize, 'item_' + prize, 124, 126, [2, 2])])
+    ] + dials, [child(prize, 'item_' + prize, 124, 126, [2, 2])])
 
 
-lock_hub('lock_bb_hub', 'itm4')
-lock_hub('lock_dd_hub', 'itm10')
+lock_hub('lock_bb_hub', 'itm4', 5)
+DD_CODE = [2, 3, 4, 5]
+lock_hub('lock_dd_hub', 'itm10', 4, DD_CODE)
 
 # The tile board of img11.
 sym('tb_tile', 3, [{'art': f'g5_tile{v}', 'from': v, 'to': v} for v in (1, 2, 3)])
@@ -246,8 +255,23 @@ sym('gate_exit', 60, [
 
 # Things seen on the views, with their hotspots.
 sym('note_small', 1, [part('g5_note_far', 0, 0, scaleX=0.22, scaleY=0.22)], hitArea=[0, 0, 53, 38])
-sym('board_small', 1, [part('g5_tb_frame', 0, 0, scaleX=0.2, scaleY=0.2)], hitArea=[0, 0, 80, 80])
-sym('cc_small', 1, [part('g5_plaque', 0, 0, scaleX=0.2, scaleY=0.2)], hitArea=[0, 0, 72, 14])
+# The hub's picture of the tile board: its tiles as the close-up deals them on every entry (1),
+# or solved (2) the target pictures.
+def board_tiles(values, frame):
+    return [{'art': f'g5_tile{values[n - 1]}', 'x': round((T.POS[n][0] - 13) * 0.2, 1), 'y': round((T.POS[n][1] - 13) * 0.2, 1),
+             'scaleX': 0.2, 'scaleY': 0.2, 'from': frame, 'to': frame} for n in range(1, T.N + 1)]
+
+
+sym('board_small', 2, [part('g5_tb_frame', 0, 0, scaleX=0.2, scaleY=0.2)] + board_tiles(T.START, 1) + board_tiles(T.TARGET, 2),
+    hitArea=[0, 0, 80, 80])
+# The hatchet on the chopping block, on the way to the block's close-up: it goes with the way
+# once taken, and the block, the backdrop's, stays.
+sym('axe_on_block', 1, [part('g5_item_axee', 38, 4, scaleX=0.9, scaleY=0.9)], hitArea=[0, 0, 80, 44])
+# The plaque over the cellar's dials: its dials' prize, the iron bar, shows below them once
+# they are solved, until it is taken, as in the close-up.
+sym('cc_small', 2, [part('g5_plaque', 0, 0, scaleX=0.2, scaleY=0.2),
+                    {'art': 'g5_item_itm5', 'x': 33, 'y': 46, 'scaleX': 0.5, 'scaleY': 0.5, 'from': 2, 'to': 2}],
+    hitArea=[0, 0, 72, 14])
 
 # ---------------- views ----------------
 BAR = {'art': 'g5_invbar', 'x': 520, 'y': 0}
@@ -273,7 +297,7 @@ views.append(view('img1', 'hub', 'g5_bg_huba', [
     c('side10', 'side10_altar', 414, 318, 0.34),
     c('side8', 'side8_jar', 206, 318, 0.5), c('side9', 'side9_jar', 262, 322, 0.5),
     c('side1', 'side1_planter', 14, 372, 0.6), c('side2', 'side2_planter', 114, 390, 0.6),
-    c('click1', hot(80, 44), 170, 430),
+    c('click1', 'axe_on_block', 170, 430),
     c('click2', hot(96, 60), 14, 380),
     c('click3', hot(96, 60), 114, 398),
     c('click4', hot(70, 76), 134, 100),
@@ -293,7 +317,8 @@ views.append(view('img1', 'hub', 'g5_bg_huba', [
     hs('click11', 'img13'), hs('click12', 'img14'), hs('click13', 'img16'), hs('click14', 'img17'), hs('click16', 'img21')],
     restore=[R('door'), R('ghost'), R('side1', 'img4'), R('side2', 'img5'), R('side3'),
              R('side4', 'img7'), R('side5', 'img8'), R('side6', 'img9'), R('side7', 'img10'),
-             R('side8', 'img12'), R('side9', 'img13'), R('side10', 'img14'), R('side11', 'img16'), R('side111'), R('bb')] +
+             R('side8', 'img12'), R('side9', 'img13'), R('side10', 'img14'), R('side11', 'img16'), R('side111'), R('bb'),
+             {'if': {'flag': 'hit11'}, 'then': [{'stop': 'board', 'at': 2}]}] +
             [{'if': {'flag': f}, 'then': [{'show': f'side11/{m}'}], 'else': [{'hide': f'side11/{m}'}]}
              for m, f in [('ann1', 'hit19'), ('ann2', 'hit20'), ('ann3', 'hit21'), ('ann4', 'hit22')]] +
             # a copy's restore moves the altar but not its sockets, which the close-up's frame
@@ -320,7 +345,8 @@ views.append(view('img2', 'hub', 'g5_bg_hubb', [
 ], [hs('click15', 'img18'), hs('click17', 'img22'), hs('click18', 'img23', 'itmtaken17'), hs('click19', 'img24', 'itmtaken18'),
     hs('click20', 'img25', 'itmtaken19'), hs('click21', 'img26', 'itmtaken20'), hs('click22', 'img27'), hs('click23', 'img28')],
     restore=[R('knifehit'), {'if': {'flag': 'itmtaken14'}, 'then': [{'hide': 'knifehit/le1'}]}, R('aapuhit'),
-             R('aa', 'img18'), R('cc', 'img22'), R('spiderhit', 'img27'), R('dd')] +
+             R('aa', 'img18'), R('cc', 'img22'), R('spiderhit', 'img27'), R('dd'),
+             {'if': {'all': [{'flag': 'hit29'}, {'flag': 'itmtaken16', 'is': 0}]}, 'then': [{'stop': 'ccplaque', 'at': 2}]}] +
             [{'if': {'flag': f'itmtaken{17 + i}'}, 'then': [{'hide': f'itm{6 + i}'}]} for i in range(4)]))
 # the gate
 views.append(view('gate', 'gate', 'g5_bg_gate', [c('gate1', 'gate_exit', 130, 180)]))
@@ -484,7 +510,7 @@ clips = [
     {'view': 'img21', 'name': 'bb', 'kind': 'DialLockClip', 'dials': [f'bb{i}' for i in range(1, 6)], 'targets': [3, 9, 3, 9, 3],
      'arming': ['hit27'], 'solved': 'hit28', 'freeze': False, 'notYetSolved': False, 'restoreDials': False, 'lock': True,
      'hides': ['obj15'], 'prize': PU['itm4']},
-    {'view': 'img28', 'name': 'dd', 'kind': 'DialLockClip', 'dials': [f'dd{i}' for i in range(1, 5)], 'targets': [2, 3, 4, 5],
+    {'view': 'img28', 'name': 'dd', 'kind': 'DialLockClip', 'dials': [f'dd{i}' for i in range(1, 5)], 'targets': DD_CODE,
      'arming': ['hit33'], 'solved': 'hit34', 'freeze': True, 'notYetSolved': True, 'restoreDials': True, 'lock': True,
      'prize': PU['itm10']},
     {'view': 'img11', 'name': 'board', 'kind': 'TileBoard', 'tiles': T.N, 'neighbours': [T.NB[n] for n in range(1, T.N + 1)],
