@@ -148,11 +148,13 @@ sym('dlock_safe', 15, [
     keyed('g4_safe_door', [k(1, x=30, y=110, scaleX=1), k(2, x=30, y=110, scaleX=1), k(15, x=30, y=110, scaleX=0.1)]),
 ], [child(f'bb{i + 1}', 'dial_bb', 22 + i * 44, 27) for i in range(6)]
    + [child('magicstick', 'item_magicstick', 110, 170, [15, 15], scaleX=2, scaleY=2)])
-# Hub B's safe: shut (1), open on the magic stick (2) once the dials are solved.
+# Hub B's safe: shut (1), open on the magic stick (2) once the dials are solved. Its dials show
+# 1, as the close-up's do on every entry: the lock does not keep them on the code.
 sym('safe_hub', 2, [
     part('g4_safe', 0, 0),
     keyed('g4_safe_door', [k(1, x=30, y=110, scaleX=1), k(2, x=30, y=110, scaleX=0.1, tween=False)]),
-], [child('magicstick', 'item_magicstick', 110, 170, [2, 2], scaleX=2, scaleY=2)])
+] + [p for i in range(6) for p in (part('g4_dial_face2', 22 + i * 44, 27), part('g4_num1', 22 + i * 44 + 7, 27 + 11))],
+    [child('magicstick', 'item_magicstick', 110, 170, [2, 2], scaleX=2, scaleY=2)])
 
 # The tile board of img9.
 tiles = []
