@@ -114,7 +114,8 @@ sym('side10_altar', 15, [
 ], [child('gst1', 'socket_gst1', 20, -6), child('gst2', 'socket_gst2', 180, -6),
     child('woodcutter', 'item_woodcutter', 94, 70, [15, 15])])
 
-# side111: the crate sawn open (2..20), itm1 inside; the hub's copy also has wwclick.
+# side111: the crate sawn open (2..20), itm1 inside; the hub's copy also has wwclick, and its
+# handle lies where the close-up's does.
 crate_parts = [
     part('g5_crate', 0, 20),
     keyed('g5_crate_top', [k(1, x=-5, y=28), k(12, x=-5, y=28), k(20, x=-40, y=112, rotation=-40)]),
@@ -123,7 +124,7 @@ crate_parts = [
 ]
 sym('side111_crate', 20, crate_parts, [child('itm1', 'item_itm1', 56, 10, [20, 20])])
 sym('side111_hubcrate', 20, crate_parts, [child('wwclick', hot(70, 60), 80, 50, [20, 20]),
-                                          child('itm1', 'item_itm1', 16, 8, [20, 20])])
+                                          child('itm1', 'item_itm1', 56, 10, [20, 20])])
 
 # side11: the cabinet; 2 open with four niches (ann1..ann4 marks), 3..63 the gong and the glow.
 ANN = [('ann1', 'aani1'), ('ann2', 'aani2'), ('ann3', 'aani3'), ('ann4', 'aani4')]
