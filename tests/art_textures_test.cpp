@@ -62,6 +62,29 @@ TEST(ArtLibraryContent, WatchersHearFirstUseAndLastRelease) {
     lib.removePrefix("aw1/");
 }
 
+// The renderer watches the library and may, when told, drop what it made or let another
+// watcher go; every watcher there when the change came is told once, whatever the others do.
+TEST(ArtLibraryContent, AWatcherMayWatchOrUnwatchWhileItIsTold) {
+    ArtLibrary lib;
+    std::vector<std::string> heard;
+    int first = 0, third = 0;
+    first = lib.watch([&](uint64_t, bool) {
+        heard.push_back("first");
+        lib.unwatch(first);
+        lib.watch([&](uint64_t, bool) { heard.push_back("late"); });
+    });
+    lib.watch([&](uint64_t, bool live) {
+        heard.push_back("second");
+        if (!live) lib.unwatch(third);
+    });
+    third = lib.watch([&](uint64_t, bool) { heard.push_back("third"); });
+    lib.add("aw/a", squareSvg("#f00"));
+    EXPECT_EQ(heard, (std::vector<std::string>{"first", "second", "third"}));
+    heard.clear();
+    lib.removePrefix("aw/");  // `third` is let go by `second` before its turn
+    EXPECT_EQ(heard, (std::vector<std::string>{"second", "late"}));
+}
+
 TEST_F(ArtTextures, EqualContentSharesOneTexture) {
     lib.add("at1/a", squareSvg("#f00"));
     lib.add("at2/a", squareSvg("#f00"));

@@ -44,7 +44,9 @@ public:
     bool hasContent(uint64_t content) const { return uses_.count(content) != 0; }
 
     // Told `(content, true)` when a content gains its first picture and `(content, false)`
-    // when it loses its last one. Returns a token for `unwatch`.
+    // when it loses its last one. Returns a token for `unwatch`. A watcher may watch and
+    // unwatch (itself too) while it is told: one added then hears only later changes, one
+    // removed then hears nothing more.
     using Watcher = std::function<void(uint64_t content, bool live)>;
     int watch(Watcher w);
     void unwatch(int token);
@@ -52,10 +54,14 @@ public:
 private:
     void use(uint64_t content);
     void release(uint64_t content);
+    void tell(uint64_t content, bool live);
 
     std::map<std::string, ArtPicture> pictures_;
     std::unordered_map<uint64_t, int> uses_;  // pictures per content
+    // A watcher unwatched while watchers are being told is left empty in its place, and
+    // erased once the outermost telling ends, so the places being walked never move.
     std::vector<std::pair<int, Watcher>> watchers_;
+    int telling_ = 0;  // tellings under way (a watcher may change the art it is told about)
     int nextToken_ = 1;
 };
 
