@@ -2,7 +2,7 @@
 
 namespace mk::bench {
 
-std::unique_ptr<AcceleratedOutput> AcceleratedOutput::open(int width, int height, std::string& why) {
+std::unique_ptr<AcceleratedOutput> AcceleratedOutput::open(int width, int height, ArtLibrary& art, std::string& why) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         why = SDL_GetError();
         return nullptr;
@@ -29,7 +29,7 @@ std::unique_ptr<AcceleratedOutput> AcceleratedOutput::open(int width, int height
                 out->description_ += std::string(", ") + reinterpret_cast<const char*>(s);
         out->glFinish_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
     }
-    out->renderer_ = std::make_unique<Renderer>(out->sdl_);
+    out->renderer_ = std::make_unique<Renderer>(out->sdl_, art);
     return out;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // A window with the accelerated SDL renderer (when the machine has one) and the game's Renderer
-// over it, to time the same frames the software renderer draws headless.
+// over it, drawing the pictures of one game's art, to time the same frames the software
+// renderer draws headless.
 #include <SDL.h>
 
 #include <memory>
@@ -12,8 +13,9 @@ namespace mk::bench {
 
 class AcceleratedOutput {
 public:
-    // Null with the reason in `why` when no accelerated renderer can be made.
-    static std::unique_ptr<AcceleratedOutput> open(int width, int height, std::string& why);
+    // Null with the reason in `why` when no accelerated renderer can be made. It must go
+    // before `art` does.
+    static std::unique_ptr<AcceleratedOutput> open(int width, int height, ArtLibrary& art, std::string& why);
     ~AcceleratedOutput();
 
     // Draws the tree and waits until the device has finished it.

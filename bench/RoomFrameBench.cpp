@@ -157,21 +157,25 @@ void benchRoomFrames(const BenchOptions& options) {
         figure("memory draw, idle frame, median of the nine rooms, " + size, median(idle), "ms", budget);
 
         section("busiest View's frame drawn in a window, accelerated renderer, until finished, no present, " + size);
-        std::unique_ptr<AcceleratedOutput> gpu;
-        if (xvfb) gpu = AcceleratedOutput::open(w, h, why);
-        if (!gpu) {
+        if (!xvfb) {
             note("no accelerated renderer on this machine: " + why);
             continue;
         }
-        if (gpu->softwareGl())
-            note("SDL's accelerated renderer here is " + gpu->description() +
-                 ": OpenGL drawn in software on the CPU, no GPU on this machine");
-        else
-            note("renderer: " + gpu->description());
         idle.clear();
         for (size_t i = 0; i < std::size(kRooms); ++i) {
             const ShippedRoom& room = kRooms[i];
             BenchGame g(w, h);
+            // A window of its own for each game, as its renderer draws that game's art.
+            auto gpu = AcceleratedOutput::open(w, h, g.engine().art(), why);
+            if (!gpu) {
+                note("no accelerated renderer on this machine: " + why);
+                break;
+            }
+            if (i == 0 && gpu->softwareGl())
+                note("SDL's accelerated renderer here is " + gpu->description() +
+                     ": OpenGL drawn in software on the CPU, no GPU on this machine");
+            else if (i == 0)
+                note("renderer: " + gpu->description());
             RoomFrames f;
             f.view = busiest[i].view;
             f.quads = busiest[i].quads;
@@ -180,7 +184,8 @@ void benchRoomFrames(const BenchOptions& options) {
             report("window draw", roomLabel(room), f, budget);
             idle.push_back(f.idle);
         }
-        figure("window draw, idle frame, median of the nine rooms, " + size, median(idle), "ms", budget);
+        if (!idle.empty())
+            figure("window draw, idle frame, median of the nine rooms, " + size, median(idle), "ms", budget);
     }
 }
 

@@ -14,7 +14,7 @@ namespace mk::bench {
 namespace {
 
 void buildScene(Engine& engine, std::vector<ClipPtr>& parts) {
-    auto& lib = ArtLibrary::instance();
+    ArtLibrary& lib = engine.art();
     lib.add("bench/wall",
             "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 800 480'><defs><linearGradient id='g' "
             "gradientUnits='userSpaceOnUse' x1='0' y1='0' x2='0' y2='480'><stop offset='0' stop-color='#6b4f3a'/>"

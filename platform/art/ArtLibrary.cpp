@@ -1,14 +1,8 @@
 #include "platform/art/ArtLibrary.h"
 
-#include "platform/display/Clip.h"
 #include "platform/art/SvgScan.h"
 
 namespace mk {
-
-ArtLibrary& ArtLibrary::instance() {
-    static ArtLibrary library;
-    return library;
-}
 
 std::optional<std::pair<double, double>> ArtLibrary::svgSize(const std::string& svg) {
     return svgViewSize(scanSvg(svg));
@@ -87,11 +81,6 @@ void ArtLibrary::release(uint64_t content) {
     if (it == uses_.end() || --it->second > 0) return;
     uses_.erase(it);
     tell(content, false);
-}
-
-Rect artBounds(const std::string& artId) {
-    const ArtPicture* p = ArtLibrary::instance().find(artId);
-    return p ? Rect{0, 0, p->width, p->height} : Rect{};
 }
 
 }  // namespace mk

@@ -1,6 +1,8 @@
 #pragma once
 // The art of the game: SVG pictures by id. Shell art and every loaded level register their
 // pictures here; the renderer rasterises them on first use and the hit tests measure them.
+// The engine owns one (Engine::art()) and hands it to its backends' renderers and to whoever
+// builds a level, so two engines in one process never see each other's pictures.
 //
 // Each picture carries a key of its content (a hash of its SVG text), so the same picture
 // registered again (a level started again, one picture under two ids) is known to be the
@@ -26,7 +28,10 @@ struct ArtPicture {
 
 class ArtLibrary {
 public:
-    static ArtLibrary& instance();
+    ArtLibrary() = default;
+    ArtLibrary(const ArtLibrary&) = delete;
+    ArtLibrary& operator=(const ArtLibrary&) = delete;
+
     // Registers (or replaces) a picture; its size is read from the SVG's viewBox, else from
     // its width and height. Returns false when the text has no usable size.
     bool add(const std::string& id, std::string svg);
