@@ -2,7 +2,8 @@
 
 namespace mk::bench {
 
-std::unique_ptr<AcceleratedOutput> AcceleratedOutput::open(int width, int height, ArtLibrary& art, std::string& why) {
+std::unique_ptr<AcceleratedOutput> AcceleratedOutput::open(int width, int height, ArtLibrary& art,
+                                                           std::string& why) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         why = SDL_GetError();
         return nullptr;

@@ -494,7 +494,8 @@ TEST(ShippedRooms, PassEveryReaderAndStayWellInsideTheBudgetWithTenTimesTheirCon
         ParsedPackage parsed = parseLevelPackage(packed.packageBytes);
         ASSERT_TRUE(parsed.ok()) << parsed.error;
         ArtLibrary art;
-        BuiltLevel built = buildLevelFromPackage(*parsed.package, file.string(), art, "budget/" + dir.filename().string() + "/");
+        BuiltLevel built =
+            buildLevelFromPackage(*parsed.package, file.string(), art, "budget/" + dir.filename().string() + "/");
         ASSERT_TRUE(built.ok()) << built.error;
         // The budget's sum is a bound on what the builders really made.
         EXPECT_LE(entriesHeldBy(built.root->symbol()), measureRoom(parsed.package->room).expandedChildren);

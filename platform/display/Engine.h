@@ -78,7 +78,7 @@ private:
     void runPlatformEvents();
 
     Services services_;
-    ArtLibrary art_;  // first made, last gone: whatever draws or measures art goes before it
+    ArtLibrary art_;  // outlives the stage: whatever draws or measures art goes first
     Lifecycle lifecycle_;
     Stage stage_;
     Scheduler scheduler_;
