@@ -10,7 +10,7 @@ FUZZ_SECONDS ?= 120
 CLANG = -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -gline-tables-only"
 
-.PHONY: setup configure build run test bench fuzz-build fuzz test-sanitize test-tsan clean
+.PHONY: setup configure build run test bench fuzz-build fuzz test-sanitize test-tsan rooms clean
 
 setup:
 	./scripts/setup.sh
@@ -59,6 +59,11 @@ test-tsan: setup
 	cd $(TSAN_BUILD) && \
 	  TSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizer/tsan.supp:print_suppressions=0 \
 	  ctest --output-on-failure -j $(JOBS)
+
+# Every room (levels/gameN/gen/room.py) written afresh into the checkout: its room.json, its art
+# and its playthrough scripts.
+rooms:
+	python3 -B tools/levelgen/make_rooms.py
 
 clean:
 	rm -rf $(BUILD) $(FUZZ_BUILD) $(SANITIZE_BUILD) $(TSAN_BUILD)
