@@ -2,8 +2,7 @@
 
 namespace mk::bench {
 
-std::unique_ptr<AcceleratedOutput> AcceleratedOutput::open(int width, int height, ArtLibrary& art,
-                                                           std::string& why) {
+std::unique_ptr<AcceleratedOutput> AcceleratedOutput::open(int width, int height, std::string& why) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         why = SDL_GetError();
         return nullptr;
@@ -30,19 +29,17 @@ std::unique_ptr<AcceleratedOutput> AcceleratedOutput::open(int width, int height
                 out->description_ += std::string(", ") + reinterpret_cast<const char*>(s);
         out->glFinish_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
     }
-    out->renderer_ = std::make_unique<Renderer>(out->sdl_, art);
     return out;
 }
 
 AcceleratedOutput::~AcceleratedOutput() {
-    renderer_.reset();
     if (sdl_) SDL_DestroyRenderer(sdl_);
     if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-void AcceleratedOutput::renderAndFinish(const Clip& root) {
-    renderer_->render(root);
+void AcceleratedOutput::renderAndFinish(Renderer& renderer, const Clip& root) {
+    renderer.render(root);
     SDL_RenderFlush(sdl_);
     if (glFinish_) glFinish_();
 }

@@ -157,35 +157,32 @@ void benchRoomFrames(const BenchOptions& options) {
         figure("memory draw, idle frame, median of the nine rooms, " + size, median(idle), "ms", budget);
 
         section("busiest View's frame drawn in a window, accelerated renderer, until finished, no present, " + size);
-        if (!xvfb) {
+        std::unique_ptr<AcceleratedOutput> gpu;
+        if (xvfb) gpu = AcceleratedOutput::open(w, h, why);
+        if (!gpu) {
             note("no accelerated renderer on this machine: " + why);
             continue;
         }
+        if (gpu->softwareGl())
+            note("SDL's accelerated renderer here is " + gpu->description() +
+                 ": OpenGL drawn in software on the CPU, no GPU on this machine");
+        else
+            note("renderer: " + gpu->description());
         idle.clear();
         for (size_t i = 0; i < std::size(kRooms); ++i) {
             const ShippedRoom& room = kRooms[i];
             BenchGame g(w, h);
-            // A window of its own for each game, as its renderer draws that game's art.
-            auto gpu = AcceleratedOutput::open(w, h, g.engine().art(), why);
-            if (!gpu) {
-                note("no accelerated renderer on this machine: " + why);
-                break;
-            }
-            if (i == 0 && gpu->softwareGl())
-                note("SDL's accelerated renderer here is " + gpu->description() +
-                     ": OpenGL drawn in software on the CPU, no GPU on this machine");
-            else if (i == 0)
-                note("renderer: " + gpu->description());
+            // Each game has art of its own; the window stays.
+            std::unique_ptr<Renderer> drawing = gpu->rendererOf(g.engine().art());
             RoomFrames f;
             f.view = busiest[i].view;
             f.quads = busiest[i].quads;
             RoomContext& ctx = enterBusiestView(g, room, f);
-            measureView(ctx, g.engine(), reps, [&] { gpu->renderAndFinish(g.engine().stage().root()); }, f);
+            measureView(ctx, g.engine(), reps, [&] { gpu->renderAndFinish(*drawing, g.engine().stage().root()); }, f);
             report("window draw", roomLabel(room), f, budget);
             idle.push_back(f.idle);
         }
-        if (!idle.empty())
-            figure("window draw, idle frame, median of the nine rooms, " + size, median(idle), "ms", budget);
+        figure("window draw, idle frame, median of the nine rooms, " + size, median(idle), "ms", budget);
     }
 }
 
