@@ -158,9 +158,11 @@ sym('side8_stump', 12, [
 ], [child('sangu3', 'item_sangu3', 65, 4, [12, 12], 1.3)])
 
 # side9 (img13): the giant clam opens.
+# The upper shell lifts on the hinge at its back, so its rim stays close over the flesh.
 sym('side9_clam', 10, [
+    part('g6_clam_inside', 0, 90),
     part('g6_clam_low', 0, 110),
-    keyed('g6_clam_top', [k(1, x=0, y=40), k(2, x=0, y=40), k(10, x=0, y=-50, scaleY=0.9)]),
+    keyed('g6_clam_top', [k(1, x=0, y=40), k(2, x=0, y=40), k(10, x=0, y=20, scaleY=0.9)]),
 ], [child('sangu4', 'item_sangu4', 85, 90, [10, 10], 1.3)])
 
 # side10 (img14): the shell shrine; four shells in its niches raise its door on pootha.
@@ -200,11 +202,23 @@ sym('side16_statue', 2, [part('g6_statue', 0, 60), only('g6_statue_head', 60, 46
 
 
 # side17 and side18 (img22, img23): chests (same frames; woodsteal in one, jugee in the other).
+# A lid turns on the box's back rim (LID_HINGE_Y, the top of the inside): closing in, it narrows
+# onto that line; thrown back, its underside rises from it, so it never leaves the box.
+LID_HINGE_Y, LID_OPEN_H = 40, 44
+
+
+def lid_turn(lid, first, turned, last):
+    return [keyed(lid, [k(1, x=-5, y=20), k(first, x=-5, y=20),
+                        k(turned, x=-5, y=LID_HINGE_Y - 50 * 0.05, scaleY=0.05, tint=[0.6, 0.55, 0.55])], last=turned),
+            keyed(lid + '_open', [k(turned + 1, x=-5, y=LID_HINGE_Y - LID_OPEN_H * 0.2, scaleY=0.2),
+                                  k(last, x=-5, y=LID_HINGE_Y - LID_OPEN_H, scaleY=1)], turned + 1)]
+
+
 def chest(name, item):
     return sym(name, 15, [
-        part('g6_chest_inside', 5, 52),
+        part('g6_chest_inside', 5, LID_HINGE_Y),
         part('g6_chest', 0, 60),
-        keyed('g6_chest_lid', [k(1, x=-5, y=20), k(2, x=-5, y=20), k(15, x=-5, y=20, scaleY=-0.8)]),
+        *lid_turn('g6_chest_lid', 2, 8, 15),
     ], [child(item, 'item_' + item, 85, 14, [15, 15], 1.4)])
 
 
@@ -275,8 +289,9 @@ sym('side24_scale', 40, [
 
 # side25 (img35): the treasure box; the key opens it on the green gem.
 sym('side25_box', 6, [
+    part('g6_chest_inside', 5, LID_HINGE_Y),
     part('g6_tbox', 0, 60),
-    keyed('g6_tbox_lid', [k(1, x=-5, y=20), k(2, x=-5, y=20), k(6, x=-5, y=20, scaleY=-0.8)]),
+    *lid_turn('g6_tbox_lid', 2, 3, 6),
 ], [child('gree', 'item_gree', 88, 24, [6, 6], 1.3)])
 
 # greehit (img28): the idol; with the gem in its brow its jaw drops on the sword.
@@ -327,7 +342,9 @@ def ia(art, x, y, s=1.0, **kw):
 
 
 # Hub furniture drawn as the hotspot itself, so a thing that is taken goes with its hotspot.
-hot_art('h_axe', [part('g6_stump_small', 0, 20), part('g6_item_axee', 16, 0, scaleX=1.2, scaleY=1.2)], [0, 0, 70, 70])
+# The stump is the courtyard's own (HUB_STUMP), so it stays when the axe is taken, as in its close-up.
+hot_art('h_axe', [part('g6_item_axee', 16, 0, scaleX=1.2, scaleY=1.2)], [0, 0, 70, 70])
+HUB_STUMP = (92, 300)
 hot_art('h_mball1', [part('g6_marble_mball1', 0, 0, scaleX=0.6, scaleY=0.6)], [-8, -8, 42, 42])
 hot_art('h_pott', [part('g6_item_pott', 0, 0, scaleX=1.4, scaleY=1.4)], [0, 0, 48, 48])
 hot_art('h_mball3', [part('g6_marble_mball3', 0, 0, scaleX=0.6, scaleY=0.6)], [-8, -8, 42, 42])
@@ -402,7 +419,7 @@ views.append(view('img1', 'hub', 'g6_bg_hub1', [
         *marks('side10', ['sa1', 'sa2', 'sa3', 'sa4'], ['hit12', 'hit13', 'hit14', 'hit15']), rs('side10', 'img14'),
         {'if': flag('itmtaken5'), 'then': [{'hide': 'iron1'}]},
         {'if': flag('hit25'), 'then': [{'stop': 'click18', 'at': 2}]},
-    ]))
+    ], extra_art=[ia('g6_stump_small', *HUB_STUMP)]))
 # hub img2: the cave.
 views.append(view('img2', 'hub', 'g6_bg_hub2', [
     c('eyy', 'eyy_glint', 410, 48),
