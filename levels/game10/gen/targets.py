@@ -19,6 +19,9 @@ def targets():
     art('g10_basket', 120, 82, body)
     art('g10_basket_inside', 116, 16, ell(58, 8, 58, 8, '#4a3018'))
     art('g10_basket_lid', 128, 22, ell(64, 11, 63, 10, '#d8aa60', P['dark'], 3) + rect(52, 0, 24, 8, '#8a6430', P['dark'], 2, rx=3))
+    # thrown back against the wall behind the rim, the lid shows its whole round underside
+    art('g10_basket_lid_open', 128, 66, ell(64, 33, 63, 32, '#c0904a', P['dark'], 3) + ell(64, 33, 48, 23, 'none', '#8a6430', 2)
+        + ell(64, 33, 30, 14, 'none', '#8a6430', 2) + path('M64 2 V64 M2 33 H126', stroke='#8a6430', sw=1.5))
 
     # side2: a chest of drawers; the middle drawer slides out.
     body = rect(0, 0, 110, 140, P['wood2'], P['dark'], 3, rx=3)
