@@ -287,7 +287,7 @@ views.append(view('img2', 'hub', 'g10_bg_hub2', [
     hs('click16', 'img20', 'itmtaken13'), hs('click17', 'img21', 'itmtaken14'), hs('click18', 'img22', 'itmtaken15'),
     hs('click19', 'img23'), hs('click20', 'img24', 'itmtaken17'), hs('click21', 'img26')],
     restore=[{'restore': 'bb', 'of': 'img16'}, {'restore': 'side8', 'of': 'img23'}, {'restore': 'side10', 'of': 'img26'}],
-    extra_art=[art_at('g10_dial_panel7', 12, 144, 0.5), art_at('g10_boot', 30, 400, 0.5), art_at('g10_helmet', 462, 236, 0.38),
+    extra_art=[art_at('g10_dial_panel7', 12, 144, 0.5), art_at('g10_pips', 15, 175, 0.5), art_at('g10_boot', 30, 400, 0.5), art_at('g10_helmet', 462, 236, 0.38),
                art_at('g10_vase', 450, 340, 0.5), art_at('g10_crack', 410, 130, 0.5), art_at('g10_shield', 240, 24, 0.3),
                SWORD_RACK]))
 # gate
