@@ -120,7 +120,8 @@ lock_copy('cc', 'steal')
 def jar(name, item):
     return sym(name, 15, [
         part('g6_jar', 0, 40),
-        keyed('g6_jar_lid', [k(1, x=20, y=36), k(2, x=20, y=36), k(7, x=30, y=-40, rotation=-10), k(15, x=170, y=150, rotation=0)]),
+        # the lid is set down at the jar's foot, inside the niche the hub stands the jar in
+        keyed('g6_jar_lid', [k(1, x=20, y=36), k(2, x=20, y=36), k(7, x=30, y=-40, rotation=-10), k(15, x=50, y=180, rotation=0)]),
     ], [child(item, 'item_' + item, 55, 4, [15, 15], 1.3)])
 
 
@@ -142,14 +143,13 @@ sym('side5_bench', 6, [
 ], [child('hamm', 'item_hamm', 110, 10, [6, 6], 2.2)])
 
 # side7 (img11): the flat stone; pushed aside it shows sangu2.
-sym('side7_stone', 2, [
-    part('g6_hollow', 20, 40),
-    keyed('g6_flatstone', [k(1, x=0, y=20), k(2, x=190, y=60, tween=False)]),
-], [child('sangu2', 'item_sangu2', 74, 34, [2, 2], 1.3)])
-sym('flatstone_copy', 2, [
-    part('g6_hollow', 20, 40),
-    keyed('g6_flatstone', [k(1, x=0, y=20), k(2, x=90, y=-40, tween=False)]),
-], [child('sangu2', 'item_sangu2', 74, 34, [2, 2], 1.3)])
+# Pushed back and aside, the stone stays clear of the close-up's inventory bar and, on the hub,
+# of the tablet beside it: the hub's copy is the same picture.
+for name in ('side7_stone', 'flatstone_copy'):
+    sym(name, 2, [
+        part('g6_hollow', 20, 40),
+        keyed('g6_flatstone', [k(1, x=0, y=20), k(2, x=110, y=-30, tween=False)]),
+    ], [child('sangu2', 'item_sangu2', 74, 34, [2, 2], 1.3)])
 
 # side8 (img12): the hollow stump; its moss lid lifts off.
 sym('side8_stump', 12, [
@@ -248,7 +248,7 @@ sym('side20_brazier', 26, [
 # side21 (img27): the urn; its lid pops off on mball2.
 sym('side21_urn', 10, [
     part('g6_urn', 0, 30),
-    keyed('g6_urn_lid', [k(1, x=30, y=16), k(2, x=30, y=16), k(5, x=40, y=-50, rotation=-20), k(10, x=150, y=170, rotation=40)]),
+    keyed('g6_urn_lid', [k(1, x=30, y=16), k(2, x=30, y=16), k(5, x=40, y=-50, rotation=-20), k(10, x=146, y=184, rotation=6)]),
 ], [child('mball2', 'item_mball2', 50, 0, [10, 10], 1.3)])
 
 # side22 (img31): the marble board; four marbles in its holes open the drawer on the cup.
