@@ -40,11 +40,12 @@ controls('g9_')
 def chest(name, art, item, item_sym):
     # 15 frames: the lid lifts off over 2..15, the item lies inside on 15.
     sym(name, 15, [
-        part(f'g9_{art}_inside', 5, 40),
+        part(f'g9_{art}_inside', 5, 30),  # its top edge shows above the body once the lid is back
         part(f'g9_{art}_body', 0, 40),
-        # the lid swings back on its hinge: squashed, then flipped up showing its underside
-        keyed(f'g9_{art}_lid', [k(1, x=-3, y=14), k(2, x=-3, y=14), k(8, x=-3, y=36, scaleY=0.15),
-                                k(15, x=-3, y=42, scaleY=-1.0, tint=[0.65, 0.6, 0.6])]),
+        # the lid swings back on its hinge (the back rim, y 30): squashed onto it, then flipped up
+        # showing its underside
+        keyed(f'g9_{art}_lid', [k(1, x=-3, y=14), k(2, x=-3, y=14), k(8, x=-3, y=26, scaleY=0.15),
+                                k(15, x=-3, y=30, scaleY=-1.0, tint=[0.65, 0.6, 0.6])]),
     ], [child(item, item_sym, 64, 12, [15, 15])])
 
 
@@ -136,10 +137,10 @@ sym('side11_niche', 33, [
 
 # side13: the long chest of the sword, opened by the key (5 frames, no lock).
 sym('side13_chest', 5, [
-    part('g9_long_inside', 5, 34),
+    part('g9_long_inside', 5, 24),
     part('g9_long_body', 0, 34),
-    keyed('g9_long_lid', [k(1, x=-3, y=8), k(2, x=-3, y=8), k(3, x=-3, y=30, scaleY=0.15),
-                          k(5, x=-3, y=36, scaleY=-1.0, tint=[0.65, 0.6, 0.6])]),
+    keyed('g9_long_lid', [k(1, x=-3, y=8), k(2, x=-3, y=8), k(3, x=-3, y=20, scaleY=0.15),
+                          k(5, x=-3, y=24, scaleY=-1.0, tint=[0.65, 0.6, 0.6])]),
 ], [child('swardd', 'sword_lying', 30, 20, [5, 5])])
 sym('sword_lying', 1, [part('g9_sword_big')])
 
