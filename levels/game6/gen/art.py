@@ -163,6 +163,11 @@ def controls():
     art('g6_playbtn', 120, 56, rect(2, 2, 116, 52, P['wood2'], P['gold'], 3, rx=12) + poly([(46, 12), (46, 44), (78, 28)], P['cream']))
 
 
+def eye_hollow():
+    """The pale hollow high in the cave's wall where the green marble lies, like an eye."""
+    return ell(30, 20, 26, 14, '#e8f0c8', op=0.5)
+
+
 # ---------------- items: 34 x 34, icon and scene picture ----------------
 MARBLE = {'mball1': ('#c84a3a', '#f0a090'), 'mball2': ('#4a78c8', '#a8c8f0'), 'mball3': ('#e0b030', '#f8e8a0'),
           'mball4': ('#5aa050', '#b8e8a8')}
@@ -409,7 +414,9 @@ def targets():
     art('g6_idol_jaw', 160, 110, rect(0, 0, 160, 110, P['stone3'], P['dark'], 3) + ''.join(rect(10 + i * 30, 0, 20, 24, P['cream'], P['dark'], 1.5) for i in range(5)))
     art('g6_gem_glow', 120, 120, ell(60, 60, 60, 60, P['gem'], op=0.35) + poly([(60, 30), (80, 60), (60, 90), (40, 60)], P['gem'], P['gem2'], 3)
         + poly([(60, 30), (68, 60), (60, 90), (52, 60)], '#9ff0c0'))
-    art('g6_eyy', 60, 40, ell(30, 20, 26, 14, '#e8f0c8', op=0.5) + circ(30, 20, 9, '#5aa050') + circ(27, 17, 3, '#e8ffe0'))
+    # the green marble in its hollow; the hollow is the cave's own, so it stays when the marble is taken
+    art('g6_eyy', 60, 40, circ(30, 20, 9, '#5aa050') + circ(27, 17, 3, '#e8ffe0'))
+    art('g6_eye_hollow', 60, 40, eye_hollow())
 
     # gate1: the sword cuts the vines; the gate opens on the daylight.
     art('g6_vines', 300, 260, ''.join(path(f'M{x} 0 q{20 - (x % 40)} 60 0 130 q-20 60 0 130', stroke=P['leaf2'], sw=8) for x in range(20, 300, 40))

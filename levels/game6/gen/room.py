@@ -452,7 +452,7 @@ views.append(view('img2', 'hub', 'g6_bg_hub2', [
         rs('side17', 'img22'), rs('side18', 'img23'), rs('side19', 'img24'), rs('side21', 'img27'), rs('side23', 'img33'),
         rs('side25', 'img35'),
         rs('side16', 'img20'), *marks('side22', ['bl1', 'bl2', 'bl3', 'bl4'], ['hit33', 'hit34', 'hit35', 'hit36']), rs('side22', 'img31'),
-    ]))
+    ], extra_art=[ia('g6_eye_hollow', 410, 48)]))
 # gate
 views.append(view('gate', 'gate', 'g6_bg_gate', [c('gate1', 'gate_exit', 95, 160)]))
 # close-ups img3 .. img35
@@ -490,7 +490,8 @@ views.append(view('img27', 'closeup', 'g6_bg_cave', [c('side21', 'side21_urn', 1
 views.append(view('img28', 'closeup', 'g6_bg_stone', [c('greehit', 'greehit_idol', 95, 60), c('greedam', 'gem_glow', 185, 90)],
                   restore=[{'hide': 'greedam'}, {'if': flag('hit44'), 'then': [{'show': 'greedam'}, rs('greehit')]}]))
 views.append(view('img29', 'closeup', 'g6_bg_cave', [c('mball3', 'item_mball3', 220, 340, 1.4)], pickUps=[PU['mball3']]))
-views.append(view('img30', 'closeup', 'g6_bg_cave', [c('mball4', 'item_mball4', 220, 320, 1.4)], pickUps=[PU['mball4']]))
+views.append(view('img30', 'closeup', 'g6_bg_cave', [c('mball4', 'item_mball4', 209, 154, 1.4)], pickUps=[PU['mball4']],
+                  extra_art=[ia('g6_eye_hollow', 125, 110, 4)]))
 views.append(view('img31', 'closeup', 'g6_bg_cave', [c('side22', 'side22_board', 85, 120)]))
 views.append(view('img32', 'closeup', 'g6_bg_stone', [c('pott', 'item_pott', 215, 300, 1.6)], pickUps=[PU['pott']]))
 views.append(view('img33', 'closeup', 'g6_bg_cave', [c('side23', 'side23_cauldron', 130, 130)], restore=[rs('side23')]))
