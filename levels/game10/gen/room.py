@@ -326,10 +326,10 @@ COIN_VIEWS = [('img18', 'g10_boot', 170, 230, 2.2, 236, 236), ('img19', 'g10_hel
 for i, (label, place, px, py, s, cx, cy) in enumerate(COIN_VIEWS):
     bg = 'g10_bg_hallwall' if label in ('img21', 'img22') else 'g10_bg_hall'
     views.append(view(label, 'closeup', bg, [c(f'coin{i + 1}', 'item_coin_big', cx, cy), c('co', 'coin_tray', 150, 410)],
-                      extra_art=[art_at(place, px, py, s)]))
+                      extra_art=([art_at('g10_bench_big', 0, 416)] if label == 'img19' else []) + [art_at(place, px, py, s)]))
 views.append(view('img23', 'closeup', 'g10_bg_hallwall', [c('side8', 'side8_hearth', 100, 60, 1.9)], restore=[{'restore': 'side8'}]))
 views.append(view('img24', 'closeup', 'g10_bg_hall', [c('swardd', 'item_swardd', 190, 200, 3.2)], pickUps=[PU('swardd')],
-                  extra_art=[art_at('g10_rack', 130, 300, 2)]))
+                  extra_art=[art_at('g10_bench_big', 0, 378), art_at('g10_rack', 130, 300, 2)]))
 views.append(view('img25', 'closeup', 'g10_bg_table', [c('side9', 'side9_sword', 60, 310, 1.8)], restore=[{'restore': 'side9'}]))
 views.append(view('img26', 'closeup', 'g10_bg_hall', [c('side10', 'side10_grind', 140, 140, 1.6)], restore=[{'restore': 'side10'}]))
 

@@ -158,6 +158,8 @@ def targets():
     art('g10_crack', 120, 80, path('M0 40 L30 30 L50 46 L80 28 L120 40 L90 52 L60 44 L30 56 Z', fill='#14100c', stroke=P['hall2'], sw=2))
     art('g10_shield', 120, 140, path('M0 0 H120 V60 Q120 120 60 140 Q0 120 0 60 Z', fill='#3a5a8a', stroke=P['gold2'], sw=4)
         + path('M60 0 V140 M0 50 H120', stroke=P['gold'], sw=6))
+    # the hall's bench, that the helmet and the sword's rack stand on, seen close
+    art('g10_bench_big', 520, 30, rect(-4, 0, 528, 30, P['wood2'], P['dark'], 3) + path('M0 8 H520', stroke=P['wood'], sw=2))
     art('g10_rack', 130, 40, rect(0, 30, 130, 10, P['wood2'], P['dark'], 2) + path('M20 30 V10 M110 30 V10', stroke=P['wood2'], sw=6))
     art('g10_scroll', 180, 70, rect(10, 6, 160, 58, P['paper'], P['ink'], 2) + rect(0, 0, 14, 70, P['wood3'], P['dark'], 2, rx=6)
         + rect(166, 0, 14, 70, P['wood3'], P['dark'], 2, rx=6)
