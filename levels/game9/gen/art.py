@@ -102,7 +102,8 @@ def backgrounds():
     body += rect(30, 40, 130, 100, P['wood3'], P['dark'], 3, rx=4) + rect(34, 44, 122, 92, MBOARD_IN, P['dark'], 1, rx=3)
     for r in range(4):
         for c in range(5):
-            body += rect(38 + c * 24, 48 + r * 22, 20, 18, CARD_BACK, P['dark'], 1, rx=2) + rect(40 + c * 24, 50 + r * 22, 16, 14, 'none', P['gold'], 1, rx=1)
+            # the cards leave the board's foot free, where the egg lies once the pairs are found
+            body += rect(38 + c * 24, 46 + r * 19, 20, 15, CARD_BACK, P['dark'], 1, rx=2) + rect(40 + c * 24, 48 + r * 19, 16, 11, 'none', P['gold'], 1, rx=1)
     # the painting (the second clue) is its hotspot's own picture
     # the stool under the nest
     body += rect(190, 262, 110, 10, P['wood'], P['dark'], 2)
