@@ -52,6 +52,13 @@ TEST_P(HubPictures, FollowTheirCloseUps) {
 INSTANTIATE_TEST_SUITE_P(
     EveryRoom, HubPictures,
     ::testing::Values(
+        // Game1: the axe on its stump, the iron box's five dials, the key's cupboard and the chest.
+        Case{"game1", "img1", {}, {{"click1", kShown}, {"click7", kShown}, {"bb1", 1}, {"bb3", 1}, {"bb5", 1}, {"door", 1}}},
+        Case{"game1", "img1", {{"itmtaken", 1}}, {{"click1", kHidden}}},
+        Case{"game1", "img1", {{"hit5", 1}, {"hit6", 1}, {"hit7", 1}},
+             {{"click7", kHidden}, {"bb1", 5}, {"bb2", 2}, {"bb3", 3}, {"bb4", 4}, {"bb5", 6}, {"door", 15}, {"door/keyclick", kShown}}},
+        Case{"game1", "img1", {{"hit10", 1}}, {{"side6", 20}, {"side6/wings", kShown}}},
+        Case{"game1", "img1", {{"hit10", 1}, {"itmtaken4", 1}}, {{"side6", 20}, {"side6/wings", kHidden}}},
         // Game6: the iron ball on its shelf, the three chests, the flat stone, the shrine, the
         // statue and the marble board.
         Case{"game6", "img1", {}, {{"iron1", kShown}, {"lockaa", 1}, {"lockbb", 1}, {"lockcc", 1}, {"side7", 1}, {"side10", 1}}},
@@ -82,9 +89,17 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"game4", "img2", {}, {{"side5/st1", kHidden}, {"side5/st2", kHidden}, {"lock", 1}}},
         Case{"game4", "img2", {{"hit9", 1}, {"hit19", 1}}, {{"side5/st1", kShown}, {"side5/st2", kHidden}, {"lock", 2}}},
         Case{"game4", "img2", {{"hit11", 1}}, {{"side5", 16}}},
-        // Game5: the two dial chests and the cabinet's medals.
+        // Game5: the two dial chests, the cabinet's medals, the gem altar, the tile board, the
+        // hatchet on its block and the iron bar under the cellar's dials.
         Case{"game5", "img1", {{"hit28", 1}, {"hit18", 1}, {"hit19", 1}}, {{"bb", 2}, {"side11", 2}, {"side11/ann1", kShown}, {"side11/ann2", kHidden}}},
         Case{"game5", "img2", {{"hit34", 1}}, {{"dd", 2}}},
+        Case{"game5", "img1", {}, {{"side10", 1}, {"side10/gst1", 1}, {"side10/gst2", 1}, {"board", 1}, {"click1", kShown}}},
+        Case{"game5", "img1", {{"hit14", 1}}, {{"side10", 1}, {"side10/gst1", 2}, {"side10/gst2", 1}}},
+        Case{"game5", "img1", {{"hit14", 1}, {"hit15", 1}, {"hit16", 1}}, {{"side10", 15}, {"side10/gst2", 2}, {"side10/woodcutter", kShown}}},
+        Case{"game5", "img1", {{"hit16", 1}, {"itmtaken11", 1}}, {{"side10", 15}, {"side10/woodcutter", kHidden}}},
+        Case{"game5", "img1", {{"hit11", 1}, {"itmtaken", 1}}, {{"board", 2}, {"click1", kHidden}}},
+        Case{"game5", "img2", {{"hit29", 1}}, {{"ccplaque", 2}}},
+        Case{"game5", "img2", {{"hit29", 1}, {"itmtaken16", 1}}, {{"ccplaque", 1}}},
         // Game7: the lock boxes, the star plaque, the tile board, the small box and the glass case.
         Case{"game7", "img1", {{"hit4", 1}, {"hit23", 1}, {"hit7", 1}}, {{"lockaa", 2}, {"board", 2}, {"side4/st1", 2}, {"side4/st2", 1}}},
         Case{"game7", "img2", {{"hit32", 1}, {"itmtaken21", 1}}, {{"lockgg", 2}, {"lockgg/aani1", kHidden}, {"lockgg/aani2", kShown}}},
