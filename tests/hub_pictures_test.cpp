@@ -104,8 +104,16 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"game7", "img1", {{"hit4", 1}, {"hit23", 1}, {"hit7", 1}}, {{"lockaa", 2}, {"board", 2}, {"side4/st1", 2}, {"side4/st2", 1}}},
         Case{"game7", "img2", {{"hit32", 1}, {"itmtaken21", 1}}, {{"lockgg", 2}, {"lockgg/aani1", kHidden}, {"lockgg/aani2", kShown}}},
         Case{"game7", "img2", {{"hit33", 1}, {"hit39", 1}}, {{"side24", 2}, {"side26", 33}}},
-        // Game9: the memory board's egg.
+        // Game6: the courtyard's tablet shows its code once read.
+        Case{"game6", "img1", {}, {{"click18", 1}}},
+        Case{"game6", "img1", {{"hit25", 1}}, {{"click18", 2}}},
+        // Game9: the memory board's egg; the kitchen's note and the storeroom's painting show
+        // their figures once read.
         Case{"game9", "img2", {{"hit16", 1}}, {{"board", 2}}},
-        Case{"game9", "img2", {{"hit16", 1}, {"itmtaken9", 1}}, {{"board", 1}}}));
+        Case{"game9", "img2", {{"hit16", 1}, {"itmtaken9", 1}}, {{"board", 1}}},
+        Case{"game9", "img1", {}, {{"click1", 1}}},
+        Case{"game9", "img1", {{"hit2", 1}}, {{"click1", 2}}},
+        Case{"game9", "img2", {}, {{"click9", 1}}},
+        Case{"game9", "img2", {{"hit17", 1}}, {{"click9", 2}}}));
 
 }  // namespace
