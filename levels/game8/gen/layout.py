@@ -167,6 +167,8 @@ def views(pu):
     V.append(view('gate', 'gate', 'g8_bg_gate', [c('gate1', 'gate_exit', 80, 130)]))
 
     # ---------------- close-ups img4 .. img39 ----------------
+    # Each close-up stands on the backdrop of the hub it is seen from: plaster over a table top
+    # for the kitchen and the loft, boards over straw for the barn.
     W1, W2, DK = 'g8_bg_close1', 'g8_bg_close2', 'g8_bg_dark'
 
     def target(label, bg, name, symbol, x, y, s=1.0, rest=True, extra_art=()):
@@ -182,14 +184,14 @@ def views(pu):
                   pickUps=[g1], extra_art=[{'art': 'g8_aapanel', 'x': 40, 'y': 110}],
                   restore=[{'hide': 'grasoper1'}, {'restore': 'aa'},
                            {'if': {'all': [{'flag': 'itmtaken1', 'is': 0}, {'flag': 'hit4'}]}, 'then': [{'show': 'grasoper1'}]}]))
-    V.append(target('img6', W2, 'side2', 'side2_log', 110, 200, 1.15))
+    V.append(target('img6', W1, 'side2', 'side2_log', 110, 200, 1.15))
     V.append(pickup('img7', W1, 'obj3', 'woodpicker'))
     V.append(target('img8', W2, 'side3', 'side3_crank', 130, 150, 1.3, rest=False, extra_art=[{'art': 'g8_bb_code', 'x': 330, 'y': 40}]))
-    V.append(view('img9', 'closeup', W1, [c('board', 'memboard', 70, 90)]))
-    V.append(pickup('img10', W2, 'obj6', 'rope'))
+    V.append(view('img9', 'closeup', W2, [c('board', 'memboard', 70, 90)]))
+    V.append(pickup('img10', W1, 'obj6', 'rope'))
     V.append(target('img11', W1, 'side5', 'side5_well', 140, 110, 1.35))
-    V.append(target('img12', W1, 'side6', 'side6_cupboard', 150, 100, 1.35))
-    V.append(target('img13', W2, 'side7', 'side7_crate', 120, 220, 1.3))
+    V.append(target('img12', W2, 'side6', 'side6_cupboard', 150, 100, 1.35))
+    V.append(target('img13', W1, 'side7', 'side7_crate', 120, 220, 1.3))
     V.append(worm_closeup(V, pu, *WORMS[0]))
     V.append(view('img15', 'unreachable', DK))
     wp = pu('obj16')
@@ -205,17 +207,17 @@ def views(pu):
                   restore=[{'restore': f've{i}'} for i in range(1, 7)] + [{'restore': 'catdoor'}]))
     V.append(view('img20', 'unreachable', DK))
     V.append(target('img21', W1, 'side9', 'side9_chest', 130, 200, 1.3, rest=False))
-    V.append(target('img22', W1, 'side10', 'side10_dresser', 130, 170, 1.3, rest=False))
+    V.append(target('img22', W2, 'side10', 'side10_dresser', 130, 170, 1.3, rest=False))
     V.append(target('img23', W1, 'side11', 'side11_panel', 130, 110, 1.3))
-    V.append(view('img24', 'clue', W1, sets='hit32', extra_art=[{'art': 'g8_clue_paper', 'x': 90, 'y': 150}]))
+    V.append(view('img24', 'clue', W2, sets='hit32', extra_art=[{'art': 'g8_clue_paper', 'x': 90, 'y': 150}]))
     V.append(view('img25', 'closeup', W1, [c('kdoor', 'kdoor_safe', 165, 170)] + [c(n, sy, x, y) for n, sy, x, y, _ in CC],
                   restore=[{'restore': 'kdoor'}, {'restore': 'cc'}], extra_art=[{'art': 'g8_ccpanel', 'x': 110, 'y': 60}]))
     V.append(pickup('img26', W1, 'obj23', 'kombu3'))
     V.append(pickup('img27', W1, 'obj24', 'knifee'))
     V.append(target('img28', W2, 'side12', 'side12_sack', 150, 110, 1.35))
-    V.append(target('img29', W2, 'side13', 'side13_bundle', 140, 170, 1.3))
+    V.append(target('img29', W1, 'side13', 'side13_bundle', 140, 170, 1.3))
     V.append(target('img30', W1, 'side14', 'side14_frame', 130, 100))
-    V.append(target('img31', W2, 'side15', 'side15_chest', 130, 200, 1.3))
+    V.append(target('img31', W1, 'side15', 'side15_chest', 130, 200, 1.3))
     V.append(target('img32', W1, 'side16', 'cushion', 130, 240, 1.4))
     V.append(target('img33', W1, 'side17', 'cushion', 130, 240, 1.4))
     V.append(view('img34', 'closeup', W2, [c('lock', 'lock34', 90, 110)]))
