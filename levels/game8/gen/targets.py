@@ -63,8 +63,9 @@ def box_furniture():
         path('M0 60 H190 M60 10 V110 M130 10 V110', stroke=P['wood2'], sw=4))
     art('g8_crate7_board', 200, 26, rect(0, 0, 200, 26, P['wood'], P['dark'], 2) + circ(12, 13, 3, P['iron']) + circ(188, 13, 3, P['iron']))
     # side10: a dresser with its drawer
+    # the drawer's place in the body is a dark opening: the drawer covers it shut and leaves it open
     art('g8_dresser', 170, 130, rect(0, 0, 170, 130, P['wood2'], P['dark'], 3, rx=4) + rect(12, 14, 146, 40, P['beam2']) +
-        rect(12, 70, 146, 46, P['wood'], P['dark'], 2, rx=3) + circ(85, 93, 5, P['gold']))
+        rect(12, 70, 146, 44, '#1d130a', P['dark'], 2, rx=3))
     art('g8_drawer', 150, 44, rect(0, 0, 150, 44, P['wood3'], P['dark'], 2, rx=3) + circ(75, 22, 5, P['gold'], P['dark'], 1))
     # side11: the wall panel with a crack; the peg goes into the crack, the hammer knocks it out
     art('g8_panel', 170, 150, rect(0, 0, 170, 150, P['wood'], P['dark'], 3) + path('M0 50 H170 M0 100 H170', stroke=P['wood2'], sw=3) +
