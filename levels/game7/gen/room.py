@@ -409,7 +409,9 @@ views.append(view('img1', 'hub', 'g7_bg_huba', [
              R('side28', 'img37'), R('side4', 'img11'),
              {'if': {'flag': 'hit7'}, 'then': [{'stop': 'side4/st1', 'at': 2}]},
              {'if': {'flag': 'hit8'}, 'then': [{'stop': 'side4/st2', 'at': 2}]},
-             *follow_lock('aa'), {'if': {'flag': 'hit23'}, 'then': [{'stop': 'board', 'at': 2}]}]))
+             *follow_lock('aa'), {'if': {'flag': 'hit23'}, 'then': [{'stop': 'board', 'at': 2}]}],
+    # the bb dials' iron panel, as behind them in their close-up
+    extra_art=[{'art': 'g7_dial_panel', 'x': 328, 'y': 199, 'scaleX': 0.36, 'scaleY': 0.45}]))
 # hub B: the knight's chamber
 views.append(view('img2', 'hub', 'g7_bg_hubb', [
     c('side10', 'side10_sym', 20, 372, 0.34),
@@ -417,6 +419,7 @@ views.append(view('img2', 'hub', 'g7_bg_hubb', [
     c('side13', 'side13_sym', 190, 44, 0.26),
     c('side14', 'side14_sym', 318, 164, 0.3),
     *dial_row('ee', 8, 'dial_wood', 318, 144, 11.4, 0.22),
+    *dial_row('cc', 4, 'dial_brass', 29, 299, 19.5, 0.315),
     c('side18', 'side18_sym', 420, 200, 0.26),
     c('side25', 'side25_sym', 300, 368, 0.3),
     c('lockdd', 'lock_dd_hub', 20, 70, 0.156),
@@ -443,11 +446,14 @@ views.append(view('img2', 'hub', 'g7_bg_hubb', [
     hs('click20', 'img22'), hs('click22', 'img26'), hs('click23', 'img27', 'itmtaken18'), hs('click25', 'img30'),
     hs('click26', 'img31'), hs('click27', 'img32', 'itmtaken24'), hs('click28', 'img33'), hs('click29', 'img35'),
     hs('click30', 'img36')],
-    restore=[R('side10', 'img17'), R('side11'), R('side13', 'img20'), R('side14', 'img21'), R('ee', 'img21'),
+    restore=[R('side10', 'img17'), R('cc', 'img17'), R('side11'), R('side13', 'img20'), R('side14', 'img21'), R('ee', 'img21'),
              R('side18', 'img26'), R('side25', 'img33'), R('side24', 'img31'), R('side26', 'img35'),
              *[{'if': {'flag': f}, 'then': [{'show': f'side26/{m}'}], 'else': [{'hide': f'side26/{m}'}]}
                for m, f in [('ann1', 'hit35'), ('ann2', 'hit36'), ('ann3', 'hit37'), ('ann4', 'hit38')]],
-             *follow_lock('dd'), *follow_lock('ff'), *follow_lock('gg'), *follow_lock('hh')]))
+             *follow_lock('dd'), *follow_lock('ff'), *follow_lock('gg'), *follow_lock('hh')],
+    # the iron panels behind the ee dials and, on the wainscot above the chest, the chest's cc dials
+    extra_art=[{'art': 'g7_dial_panel', 'x': 315, 'y': 141.5, 'scaleX': 0.48, 'scaleY': 0.243},
+               {'art': 'g7_dial_panel', 'x': 24, 'y': 296, 'scaleX': 0.394, 'scaleY': 0.315}]))
 views.append(view('gate', 'gate', 'g7_bg_gate', [c('gate1', 'gate_exit', 100, 175)]))
 # close-ups, img3 .. img37, each on the backdrop of the hub it is seen from
 CU = []
