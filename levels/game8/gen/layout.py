@@ -162,7 +162,9 @@ def views(pu):
                 [{'restore': 'lock'},
                  {'if': {'all': [{'flag': 'hit45'}, {'flag': pu('obj29')['taken'], 'is': 0}]},
                   'then': [{'stop': 'click6', 'at': 2}]}],
-        extra_art=[{'art': 'g8_aapanel', 'x': 60, 'y': 30, 'scaleX': 0.26, 'scaleY': 0.26}]))
+        # the aa panel behind its dials, and the figures written on the boards beside the crank
+        extra_art=[{'art': 'g8_aapanel', 'x': 60, 'y': 30, 'scaleX': 0.26, 'scaleY': 0.26},
+                   {'art': 'g8_bb_code', 'x': 257, 'y': 20, 'scaleX': 0.3, 'scaleY': 0.3}]))
     # ---------------- gate ----------------
     V.append(view('gate', 'gate', 'g8_bg_gate', [c('gate1', 'gate_exit', 80, 130)]))
 
