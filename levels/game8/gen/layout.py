@@ -56,7 +56,7 @@ def views(pu):
     item_spot('spot_knifee', 'knifee', 36, 36, 1.1)
     V.append(view('img1', 'hub', 'g8_bg_hub1', [
         c('side8', 'side8_cupboard', 58, 36, 0.55),
-        c('side5', 'side5_well', 40, 150, 0.6),
+        c('side5', 'side5_well', 40, 200, 0.6),  # standing on the floor, not halfway up the wall
         c('ffdoor', 'ffdoor_cabinet', 190, 40, 0.8),
         c('coinhit', 'coinhit_plate', 296, 130, 0.7),
         c('kdoor', 'kdoor_safe', 370, 82, 0.42),
@@ -71,7 +71,7 @@ def views(pu):
         c('click3', hot(104, 60), 130, 382),
         c('click4', 'spot_woodpicker', 384, 168),
         c('click7', 'spot_rope', 116, 100),
-        c('click8', hot(104, 120), 40, 150),
+        c('click8', hot(104, 120), 40, 200),
         c('click10', hot(96, 64), 26, 370),
         worm_at('click11'),
         worm_at('clic1'),
