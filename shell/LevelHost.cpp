@@ -47,7 +47,7 @@ void LevelHost::bind(ShellRoot& shell) {
     // screens before the first level, it costs that level's title frame nothing.
     if (Engine::exists()) {
         Stage& stage = Engine::current().stage();
-        stage.expectSoon("level backdrop", levelBackdropSymbol(), translation(kLevelX, kLevelY));
+        stage.expectSoon("level backdrop", levelBackdropSymbol(shell.art()), translation(kLevelX, kLevelY));
         // So is the download overlay, which every level tap shows in the tap's own frame (it
         // stands at the stage's origin).
         stage.expectSoon("server_load", serverLoadSymbol_);
@@ -139,10 +139,10 @@ void LevelHost::loadLevel(int level) {
 
 void LevelHost::onPackage(int level, LevelPackage package) {
     const std::string prefix = artPrefixFor(level);
-    BuiltLevel built = buildLevelFromPackage(package, shell_->TmpStrurlload, prefix);
+    BuiltLevel built = buildLevelFromPackage(package, shell_->TmpStrurlload, shell_->art(), prefix);
     if (built.ok() && built.root->totalFrames() < 3) built = {nullptr, "a level root needs at least three frames"};
     if (!built.ok()) {
-        ArtLibrary::instance().removePrefix(prefix);
+        shell_->art().removePrefix(prefix);
         return onFailure(built.error);
     }
     hostedArtPrefix_ = prefix;
@@ -156,7 +156,7 @@ void LevelHost::onPackage(int level, LevelPackage package) {
             if (generation == generation_ && eventsBound_) return true;
             // Given up before it was attached: its art goes now.
             if (hostedArtPrefix_ == prefix && !(shell_ && shell_->_Gamemc)) {
-                ArtLibrary::instance().removePrefix(prefix);
+                if (shell_) shell_->art().removePrefix(prefix);
                 hostedArtPrefix_.clear();
             }
             return false;
@@ -312,7 +312,7 @@ void LevelHost::removeSwfHomebtn() {
     s.Levelenterplaybtn = false;
     s._Gamemc.reset();
     // The level's pictures go with it; nothing of the room outlives its removal.
-    if (!hostedArtPrefix_.empty()) ArtLibrary::instance().removePrefix(hostedArtPrefix_);
+    if (!hostedArtPrefix_.empty()) s.art().removePrefix(hostedArtPrefix_);
     hostedArtPrefix_.clear();
 }
 

@@ -80,7 +80,7 @@ TEST(AheadOrder, ANewFrameStartsFromTheFirstTierAndWalksNothingTwice) {
 
 TEST(AheadOrder, ALevelLeadsFromItsTitleToItsFirstViewAndFromEachViewWhereItsTapsGo) {
     Engine engine{Services{}};
-    BuiltLevel built = buildLevelFromPackage(test::roomPackage("game1"), "room.json", "ahead-order/");
+    BuiltLevel built = buildLevelFromPackage(test::roomPackage("game1"), "room.json", engine.art(), "ahead-order/");
     ASSERT_TRUE(built.ok()) << built.error;
     const Symbol& root = built.root->symbol();
     EXPECT_EQ(root.frames[0].leadsTo, std::vector<int>{2});
@@ -107,5 +107,5 @@ TEST(AheadOrder, ALevelLeadsFromItsTitleToItsFirstViewAndFromEachViewWhereItsTap
         want.erase(std::unique(want.begin(), want.end()), want.end());
         EXPECT_EQ(leads(label), want) << label;
     }
-    ArtLibrary::instance().removePrefix("ahead-order/");
+    engine.art().removePrefix("ahead-order/");
 }

@@ -26,8 +26,8 @@ struct WhenPictureMade : ::testing::Test {
     int attached = 0;
     bool wanted = true;
 
-    void SetUp() override { ArtLibrary::instance().add("wpm/title", test::squareSvg("#c80")); }
-    void TearDown() override { ArtLibrary::instance().removePrefix("wpm/"); }
+    void SetUp() override { engine.art().add("wpm/title", test::squareSvg("#c80")); }
+    void TearDown() override { engine.art().removePrefix("wpm/"); }
     void wait(double maxWaitMs = 60'000) {
         whenPictureMade("title", title, Matrix{}, [this] { return wanted; }, [this] { ++attached; }, maxWaitMs);
     }
