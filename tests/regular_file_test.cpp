@@ -24,6 +24,8 @@ struct ReadCase {
     const char* problem;    // what the message says
 };
 
+void PrintTo(const ReadCase& c, std::ostream* out) { *out << test::hostileName(c.kind); }
+
 class RegularFileHostile : public ::testing::TestWithParam<ReadCase> {};
 
 TEST_P(RegularFileHostile, IsRefusedAtOnceWithoutReadingOn) {

@@ -7,12 +7,16 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <future>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace mk::test {
@@ -67,20 +71,26 @@ inline uint64_t bytesReadByProcess() {
     return 0;
 }
 
-// Runs `read`; true when it returned. A reader that waits on the FIFO at `path` is let go (a
-// writer opens and closes it) after `patience`, so a failing test ends instead of hanging.
+// Runs `read` on a thread of its own; true when it returned within `patience`. A reader that
+// waits on the FIFO at `path` is then let go (a writer opens and closes it), so a failing test
+// ends instead of hanging; one that reads on and on (a device) ends the test program, since it
+// would read until the machine ran out of memory.
 inline bool returnsWithoutWaiting(const std::filesystem::path& path, const std::function<void()>& read,
                                   std::chrono::seconds patience = std::chrono::seconds(10)) {
-    auto done = std::async(std::launch::async, read);
-    if (done.wait_for(patience) == std::future_status::ready) {
-        done.get();
-        return true;
-    }
-    for (;;) {
+    auto finished = std::make_shared<std::promise<void>>();
+    std::future<void> done = finished->get_future();
+    std::thread([finished, &read] {
+        read();
+        finished->set_value();
+    }).detach();
+    if (done.wait_for(patience) == std::future_status::ready) return true;
+    for (int tries = 0; tries < 50; ++tries) {
         const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK);
         if (fd >= 0) ::close(fd);
         if (done.wait_for(std::chrono::milliseconds(100)) == std::future_status::ready) return false;
     }
+    std::fprintf(stderr, "%s: the reader neither returned nor waited on a FIFO; it reads on\n", path.c_str());
+    std::_Exit(1);
 }
 
 }  // namespace mk::test
