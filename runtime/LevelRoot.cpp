@@ -99,7 +99,8 @@ BuiltLevel buildLevelFromPackage(const LevelPackage& package, const std::string&
                                  const std::string& artPrefix) {
     std::set<std::string> artIds;
     for (auto& [id, svg] : package.art) artIds.insert(id);
-    ParsedRoom parsed = parseRoomDescription(package.room, fileName, nullptr, &artIds);
+    const ArtWeights weights = artWeightsOf(package);
+    ParsedRoom parsed = parseRoomDescription(package.room, fileName, nullptr, &artIds, &weights);
     if (!parsed.ok()) return {nullptr, parsed.error};
     for (auto& [id, svg] : package.art)
         if (!ArtLibrary::instance().add(artPrefix + id, svg))

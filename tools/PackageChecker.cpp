@@ -62,9 +62,7 @@ std::vector<std::string> checkPackageFile(const fs::path& file, const CheckOptio
         if (!ArtLibrary::svgSize(svg))
             problems.push_back(where + "art " + quotedName(id) + ": the picture has no viewBox and no width and height");
     if (options.roomProblems) {
-        std::set<std::string> artIds;
-        for (const auto& entry : parsed.package->art) artIds.insert(entry.first);
-        for (auto& problem : options.roomProblems(parsed.package->room, artIds, file.string() + ": room"))
+        for (auto& problem : options.roomProblems(parsed.package->room, artWeightsOf(*parsed.package), file.string() + ": room"))
             problems.push_back(std::move(problem));
     }
     return problems;
