@@ -405,6 +405,19 @@ TEST_P(PackageBudgetTest, GameRefusesWithRetryAndBack) {
     expectCheap(cost);
 }
 
+TEST_P(PackageBudgetTest, GameSaysWhyOnStandardErrorInTheCheckersWords) {
+    const Hostile& c = GetParam();
+    const fs::path file = assets.path / "level1.mkl";
+    tools::writeFileBytes(file, bytesOf(c));
+    std::vector<std::string> problems = tools::checkPackageFile(file, {tools::runtimeRoomProblems()});
+    ASSERT_FALSE(problems.empty());
+    startShell();
+    ::testing::internal::CaptureStderr();
+    startLevel1();
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said, "murkhold: " + problems.front() + "\n");
+}
+
 TEST_P(PackageBudgetTest, CheckerRefusesAsTheGameDoes) {
     const Hostile& c = GetParam();
     const fs::path file = assets.path / "level1.mkl";
