@@ -1,4 +1,5 @@
-# Writes levels/game5/room.json and levels/game5/art/*.svg: run `python3 levels/game5/gen/room.py`.
+# Writes levels/game5/room.json, levels/game5/art/*.svg and the playthrough scripts
+# tests/playthroughs/game5*.mks: run `python3 levels/game5/gen/room.py [--out ROOT]`.
 # The room is kept here as a program because its art and its symbols share positions and frame
 # counts; edit this file, run it, and look at the result with roomshot.
 import os
@@ -9,11 +10,12 @@ sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, '..', '..', '..', 'tools', 'levelgen'))
 import art as A
 import tiles as T
-from roomkit import (SYM, sym, part, keyed, child, k, span, hot, without_children, item_symbols, controls,
+import playthroughs
+from roomfiles import output_root, room_folder, write_scripts
+from roomkit import (SYM, sym, dial, part, keyed, child, k, span, hot, without_children, item_symbols, controls,
                      write_room, c, hs, rule, reveal, view_maker, icon_bar, room_controls, counters,
                      room_record)
 
-OUT = os.path.dirname(HERE)
 A.backgrounds(); A.controls(); A.items(); A.targets(); A.titles()
 
 # ---------------- items ----------------
@@ -188,14 +190,7 @@ for i, (bug, x, y) in enumerate(BUGS):
 sp_parts.append(keyed('g5_spider', [k(1, x=65, y=65), k(5, x=65, y=65), k(9, x=90, y=80), k(14, x=130, y=-80, alpha=0.6)]))
 sym('spider_web', 14, sp_parts)
 
-# Dials
-def dial(name, face, n, numart, nx, ny):
-    parts = [part(face)]
-    for v in range(1, n + 1):
-        parts.append({'art': f'{numart}{v}', 'x': nx, 'y': ny, 'from': v, 'to': v})
-    sym(name, n, parts)
-
-
+# Dials: aa (nine values) and cc (24) on one face, the chests' locks (ten) on the other.
 dial('dial_aa', 'g5_dial_face', 9, 'g5_num', 7, 8)
 dial('dial_cc', 'g5_dial_face', 24, 'g5_num', 7, 8)
 dial('dial_lock', 'g5_dial_face2', 10, 'g5_gnum', 7, 10)
@@ -322,8 +317,8 @@ views.append(view('img2', 'hub', 'g5_bg_hubb', [
 views.append(view('gate', 'gate', 'g5_bg_gate', [c('gate1', 'gate_exit', 130, 180)]))
 # close-ups
 # the chopping block, close: the hub's picture enlarged around it
-views.append(view('img3', 'closeup', 'g5_bg_cabin', [c('axee', 'item_axee', 230, 330, 1.6)], pickUps=[PU['axee']],
-                  extra_art=[{'art': 'g5_bg_huba', 'x': -350, 'y': -1040, 'scaleX': 3, 'scaleY': 3}]))
+views.append(view('img3', 'closeup', 'g5_bg_cabin', [c('axee', 'item_axee', 210, 318, 1.6)], pickUps=[PU['axee']],
+                  extra_art=[{'art': 'g5_block_big', 'x': 110, 'y': 290}]))
 views.append(view('img4', 'closeup', 'g5_bg_cabin', [c('side1', 'side1_planter', 100, 240, 2)], restore=[R('side1')]))
 views.append(view('img5', 'closeup', 'g5_bg_cabin', [c('side2', 'side2_planter', 100, 240, 2)], restore=[R('side2')]))
 views.append(view('img6', 'closeup', 'g5_bg_cabin', [c('side3', 'side3_owl', 90, 60, 1.6)], restore=[R('side3')]))
@@ -342,9 +337,9 @@ views.append(view('img18', 'closeup', 'g5_bg_cellar', [
     c('side12', 'side12_chest', 60, 180, 2),
     c('aa1', 'dial_aa', 150, 290), c('aa2', 'dial_aa', 238, 290), c('aa3', 'dial_aa', 326, 290)],
     restore=[R('aa')]))
-# inside the alcove: the hub's picture enlarged around it
-views.append(view('img19', 'closeup', 'g5_bg_cellar', [c('itm3', 'item_itm3', 230, 300, 1.6)], pickUps=[PU['itm3']],
-                  extra_art=[{'art': 'g5_bg_hubb', 'x': -60, 'y': -380, 'scaleX': 3, 'scaleY': 3}]))
+# inside the alcove behind the net
+views.append(view('img19', 'closeup', 'g5_bg_cellar', [c('itm3', 'item_itm3', 220, 218, 1.6)], pickUps=[PU['itm3']],
+                  extra_art=[{'art': 'g5_alcove_big', 'x': 130, 'y': 8}]))
 views.append(view('img20', 'clue', 'g5_bg_cellar', sets='hit27', extra_art=[{'art': 'g5_orb_big', 'x': 110, 'y': 90}]))
 views.append(view('img21', 'closeup', 'g5_bg_cabin', [c('bb', 'lock_bb', 110, 140)]))
 views.append(view('img22', 'closeup', 'g5_bg_cellar', [
@@ -356,8 +351,8 @@ views.append(view('img22', 'closeup', 'g5_bg_cellar', [
     extra_art=[{'art': 'g5_plaque', 'x': 80, 'y': 80}]))
 for i in range(4):
     it = f'itm{6 + i}'
-    views.append(view(f'img{23 + i}', 'closeup', 'g5_bg_cellar', [c(it, 'item_' + it, 230, 280, 1.6)], pickUps=[PU[it]],
-                      extra_art=[{'art': 'g5_bg_hubb', 'x': -1300, 'y': -900, 'scaleX': 3.2, 'scaleY': 3.2}]))
+    views.append(view(f'img{23 + i}', 'closeup', 'g5_bg_cellar', [c(it, 'item_' + it, 220, 230, 1.6)], pickUps=[PU[it]],
+                      extra_art=[{'art': 'g5_niche_big', 'x': 150, 'y': 116}]))
 views.append(view('img27', 'closeup', 'g5_bg_cellar', [c('spiderhit', 'spider_web', 110, 60, 1.5)], restore=[R('spiderhit')]))
 views.append(view('img28', 'closeup', 'g5_bg_cellar', [c('dd', 'lock_dd', 110, 140)]))
 
@@ -504,4 +499,6 @@ ICONS = icon_bar(NAMES, ICON_OF, 525, 4, 38, 40, examine={'itm3': 'img20'})
 room = room_record('g5_', room_controls((468, 8), (236, 436), (8, 8)), ICONS, views, rules, clips,
                    counters=counters((562, 447)))
 if __name__ == '__main__':
-    write_room(OUT, room)
+    root = output_root(__file__)
+    write_room(room_folder(root, 'game5'), room)
+    write_scripts(root, playthroughs.SCRIPTS)

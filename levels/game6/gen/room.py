@@ -1,4 +1,5 @@
-# Writes levels/game6/room.json and levels/game6/art/*.svg: run `python3 levels/game6/gen/room.py`.
+# Writes levels/game6/room.json, levels/game6/art/*.svg and the playthrough scripts
+# tests/playthroughs/game6*.mks: run `python3 levels/game6/gen/room.py [--out ROOT]`.
 # The room is kept here as a program because its art and its symbols share positions and frame
 # counts; edit this file, run it, and look at the result with roomshot.
 import os
@@ -8,10 +9,11 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, '..', '..', '..', 'tools', 'levelgen'))
 import art as A
-from roomkit import (SYM, sym, part, child, k, hot, without_children, item_symbols, controls, write_room, c,
+import playthroughs
+from roomfiles import output_root, room_folder, write_scripts
+from roomkit import (SYM, sym, view_maker, dial, part, child, k, hot, without_children, item_symbols, controls, write_room, c,
                      hs, rule, allf, icon_bar, room_controls, counters, room_record)
 
-OUT = os.path.dirname(HERE)
 A.backgrounds(); A.controls(); ITEMS = A.items(); A.targets()
 
 # Unlike the shared keyed(), the frame span is given by position.
@@ -82,12 +84,8 @@ sym('side1_log', 3, [
 
 
 # The dial-lock chests: dials in the window, the door opens on the prize.
-def dial(name, n):
-    sym(name, n, [part('g6_dial_face')] + [only(f'g6_num{v}', 10, 12, v, v) for v in range(1, n + 1)])
-
-
-dial('dial9', 9)
-dial('dial12', 12)
+dial('dial9', 'g6_dial_face', 9, 'g6_num', 10, 12)
+dial('dial12', 'g6_dial_face', 12, 'g6_num', 10, 12)
 
 
 def dial_lock(name, dials, prize):
@@ -198,7 +196,7 @@ pillar('side13_pillar', 'cc13')
 pillar('side14_pillar', 'cc14')
 
 # side16 (img20): the headless statue; frame 2 wears the head.
-sym('side16_statue', 2, [part('g6_statue', 0, 60), only('g6_statue_head', 60, 0, 2, 2)])
+sym('side16_statue', 2, [part('g6_statue', 0, 60), only('g6_statue_head', 60, 46, 2, 2)])  # the head sits on the neck
 
 
 # side17 and side18 (img22, img23): chests (same frames; woodsteal in one, jugee in the other).
@@ -301,19 +299,7 @@ sym('gate_exit', 60, [
 
 # ---------------- views ----------------
 BAR = {'art': 'g6_invbar', 'x': A.BAR_X, 'y': 0}
-
-
-def view(label, kind, bg, children=(), hotspots=(), pickUps=(), restore=(), extra_art=(), sets=None):
-    v = {'label': label, 'kind': kind, 'art': [{'art': bg}] + list(extra_art) + [BAR], 'children': list(children)}
-    if sets:
-        v['sets'] = sets
-    if hotspots:
-        v['hotspots'] = list(hotspots)
-    if pickUps:
-        v['pickUps'] = list(pickUps)
-    if restore:
-        v['restore'] = list(restore)
-    return v
+view = view_maker(BAR, sets_first=False)
 
 
 def flag(f, is_=1):
@@ -349,7 +335,10 @@ hot_art('h_mball3', [part('g6_marble_mball3', 0, 0, scaleX=0.6, scaleY=0.6)], [-
 # shrine, statue, marble board, the iron ball), so the hub follows the room's state; these
 # hotspots draw only what never changes.
 hot_art('h_shelf', [part('g6_shelf_stone', 0, 30, scaleX=0.6, scaleY=0.8)], [0, 0, 54, 44])
-hot_art('h_tablet', [part('g6_tablet_far', 0, 0, scaleX=0.2, scaleY=0.2)], [0, 0, 60, 40])
+# The tablet across the courtyard keeps its figures to itself until its close-up has been read;
+# from then on the hub shows the code the close-up gave.
+sym('h_tablet', 2, [only('g6_tablet_far', 0, 0, 1, 1, scaleX=0.2, scaleY=0.2),
+                    only('g6_tablet', 0, 0, 2, 2, scaleX=0.2, scaleY=0.2)], hitArea=[0, 0, 60, 40])
 sym('iron1_copy', parts=[part('g6_item_iron1', scaleX=0.8, scaleY=0.8)])
 
 views = []
@@ -412,6 +401,7 @@ views.append(view('img1', 'hub', 'g6_bg_hub1', [
         rs('lockaa'), rs('lockbb'), rs('lockcc'), rs('side7', 'img11'),
         *marks('side10', ['sa1', 'sa2', 'sa3', 'sa4'], ['hit12', 'hit13', 'hit14', 'hit15']), rs('side10', 'img14'),
         {'if': flag('itmtaken5'), 'then': [{'hide': 'iron1'}]},
+        {'if': flag('hit25'), 'then': [{'stop': 'click18', 'at': 2}]},
     ]))
 # hub img2: the cave.
 views.append(view('img2', 'hub', 'g6_bg_hub2', [
@@ -629,4 +619,6 @@ ICONS = icon_bar(ORDER, ICON_OF, A.BAR_X + 4, 6, 36, 44, columns=3, examine={'ha
 room = room_record('g6_', room_controls((440, 6), (221, 436), (6, 6)), ICONS, views, rules, clips, play_y=410,
                    counters=counters((A.BAR_X + 24, 448), (A.BAR_X + 76, 448)))
 if __name__ == '__main__':
-    write_room(OUT, room)
+    root = output_root(__file__)
+    write_room(room_folder(root, 'game6'), room)
+    write_scripts(root, playthroughs.SCRIPTS)
