@@ -328,23 +328,23 @@ std::vector<Hostile> hostilePackages() {
     };
     cases.push_back({"PicturesOfThePackage", titleShowing("cover", 54), pictures("cover", 54, repeat(coverRect, 4'094)),
                      "art: 221130 SVG elements in all its pictures", "65536 elements per package"});
-    cases.push_back({"PicturesOfTheTitle", titleShowing("cover", 3), pictures("cover", 3, repeat(coverRect, 2'999)),
-                     "title: 9000 SVG elements shown together", "8192 elements shown at once"});
+    cases.push_back({"PicturesOfTheTitle", titleShowing("cover", 6), pictures("cover", 6, repeat(coverRect, 2'999)),
+                     "title: 18000 SVG elements shown together", "16384 elements shown at once"});
     // A view's own pictures with those of the clips standing on it, at their heaviest frame.
     cases.push_back({"PicturesOfAViewAndItsClips",
                      [] {
                          json r = smallRoom();
                          r["symbols"]["panel"] = {{"frames", 2},
-                                                  {"parts", {{{"art", "cover1"}, {"to", 1}}, {{"art", "cover2"}, {"from", 2}},
-                                                             {{"art", "cover3"}}}}};
-                         r["views"][0]["art"] = {{{"art", "cover0"}}};
+                                                  {"parts", {{{"art", "cover4"}, {"to", 1}}, {{"art", "cover5"}, {"from", 2}},
+                                                             {{"art", "cover6"}}}}};
+                         r["views"][0]["art"] = {{{"art", "cover0"}}, {{"art", "cover1"}}, {{"art", "cover2"}}, {{"art", "cover3"}}};
                          r["views"][0]["children"] = {{{"name", "p"}, {"symbol", "panel"}}};
                          return r.dump();
                      },
-                     pictures("cover", 4, repeat(coverRect, 2'999)), "view 1: 9000 SVG elements shown together",
-                     "8192 elements shown at once"});
-    cases.push_back({"PathItemsOfTheTitle", titleShowing("zigzag", 5), pictures("zigzag", 5, zigzagPath),
-                     "title: 40515 path items shown together", "32768 path items shown at once"});
+                     pictures("cover", 7, repeat(coverRect, 2'999)), "view 1: 18000 SVG elements shown together",
+                     "16384 elements shown at once"});
+    cases.push_back({"PathItemsOfTheTitle", titleShowing("zigzag", 9), pictures("zigzag", 9, zigzagPath),
+                     "title: 72927 path items shown together", "65536 path items shown at once"});
     cases.push_back({"RasterSize", [] { return smallRoom().dump(); },
                      [] { return std::map<std::string, std::string>{{"wide", "<svg viewBox='0 0 100000 10'/>"}}; },
                      "art \"wide\"", "4096 pixels per texture side"});
@@ -571,9 +571,9 @@ TEST(ShippedRooms, PassEveryReaderAndStayWellInsideTheBudgetWithTenTimesTheirCon
                   << kPackageBudget.svgElementsShownTogether << ", " << kPackageBudget.svgPathItemsShownTogether
                   << "); its pictures hold " << all.elements << " elements and " << all.pathItems << " path items (limits "
                   << kPackageBudget.svgElementsPerPackage << ", " << kPackageBudget.svgPathItemsPerPackage << ")\n";
-        // A busiest screen with nine times its pictures would still be drawn.
-        EXPECT_LE(9 * one.mostArtShownTogether.elements, kPackageBudget.svgElementsShownTogether);
-        EXPECT_LE(9 * one.mostArtShownTogether.pathItems, kPackageBudget.svgPathItemsShownTogether);
+        // A busiest screen with ten times its pictures would still be drawn.
+        EXPECT_LE(10 * one.mostArtShownTogether.elements, kPackageBudget.svgElementsShownTogether);
+        EXPECT_LE(10 * one.mostArtShownTogether.pathItems, kPackageBudget.svgPathItemsShownTogether);
         most.symbols = std::max(most.symbols, one.symbols);
         most.longestSymbolFrames = std::max(most.longestSymbolFrames, one.longestSymbolFrames);
         most.mostPlacementsOnAFrame = std::max(most.mostPlacementsOnAFrame, one.mostPlacementsOnAFrame);

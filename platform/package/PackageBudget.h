@@ -11,8 +11,8 @@
 //
 // The values leave room for rooms much larger than the shipped ones: every shipped room with
 // ten times its content (the largest is about 200 KB packed, 138 symbols, 157 pictures) stays
-// within half of every limit, and its busiest screen within a ninth of what may be shown
-// together, which the tests measure.
+// within half of every limit, and its busiest screen with ten times its pictures within what
+// may be shown together, which the tests measure.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -99,14 +99,16 @@ struct PackageBudget {
     // it at their heaviest frame, the controls, icons and counters of every view), or the title
     // (its pictures and its play button), or the end.
     //
-    // Shown together, the busiest shipped screen draws 885 elements and 3 504 path items (both
-    // game1). 8 192 elements is nine times that and two pictures at their own limit; 32 768 path
-    // items is nine times that and four pictures at their own limit. At the rasteriser's 1.8 ms
-    // for an element covering a 600 x 400 picture, a screen is bounded to some 15 s of raster.
+    // Shown together, the busiest shipped screen drew 1 040 elements and 4 086 path items when
+    // these were set (both game1), and the rooms' art still grows. 16 384 elements is sixteen
+    // times that, four pictures at their own limit; 65 536 path items is sixteen times that,
+    // eight pictures at their own limit. At the rasteriser's 1.8 ms for an element covering a
+    // 600 x 400 picture, one screen is bounded to some 30 s of raster instead of minutes.
     uint64_t svgElementsShownTogether;
     uint64_t svgPathItemsShownTogether;
-    // In the whole package, the largest shipped room holds 1 769 elements and 4 939 path items
-    // (game2); ten times that is 17 690 and 49 390, within half of 65 536 and 131 072.
+    // In the whole package, the largest shipped room held 1 966 elements and 5 889 path items
+    // (game2); ten times that is 19 660 and 58 890, under a third of 65 536 and a quarter of
+    // 262 144, which leaves the rooms' art room to grow.
     uint64_t svgElementsPerPackage;
     uint64_t svgPathItemsPerPackage;
     // Longest side of one texture, in pixels (4096 x 4096 RGBA is 64 MiB). The renderer never
@@ -131,10 +133,10 @@ inline constexpr PackageBudget kPackageBudget{
     .svgStrokePerDiagonal = 1.0,
     .svgDashesPerArt = 65'536,
     .svgNestingPerArt = 32,
-    .svgElementsShownTogether = 8'192,
-    .svgPathItemsShownTogether = 32'768,
+    .svgElementsShownTogether = 16'384,
+    .svgPathItemsShownTogether = 65'536,
     .svgElementsPerPackage = 65'536,
-    .svgPathItemsPerPackage = 131'072,
+    .svgPathItemsPerPackage = 262'144,
     .rasterSidePx = 4'096,
 };
 
