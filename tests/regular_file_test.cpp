@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include "tests/support/HostileFiles.h"
 #include "tests/support/ShellFixture.h"
@@ -71,6 +72,15 @@ TEST(RegularFile, ReadsAFileUpToItsLimitWholeAndItsFirstBytes) {
     ASSERT_TRUE(first.ok());
     EXPECT_EQ(first.bytes, std::string(10, 'a'));
     EXPECT_EQ(first.fileBytes, kLimit);
+}
+
+TEST(RegularFile, TheLargestLimitStillReadsTheWholeFile) {
+    test::TempFolder dir;
+    const fs::path file = dir.path / "data";
+    { std::ofstream(file, std::ios::binary) << "bytes"; }
+    FileRead whole = readRegularFile(file, std::numeric_limits<uint64_t>::max());
+    ASSERT_TRUE(whole.ok());
+    EXPECT_EQ(whole.bytes, "bytes");
 }
 
 TEST(RegularFile, AMissingFileAndALinkToNothingAreMissing) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <limits>
 
 #include "platform/package/PackageBudget.h"
 
@@ -58,8 +59,10 @@ FileRead readBounded(const std::filesystem::path& file, uint64_t maxBytes, bool 
     r.bytes.reserve(static_cast<size_t>(std::min(r.fileBytes, maxBytes)));
     char chunk[1 << 16];
     // Reading whole, one byte past the limit shows a file that grew while it was read (or one,
-    // like those of /proc, whose size says nothing of what it holds).
-    const uint64_t readLimit = whole ? maxBytes + 1 : maxBytes;
+    // like those of /proc, whose size says nothing of what it holds). The largest limit is no
+    // limit, and has no byte past it.
+    constexpr uint64_t kNoLimit = std::numeric_limits<uint64_t>::max();
+    const uint64_t readLimit = whole && maxBytes < kNoLimit ? maxBytes + 1 : maxBytes;
     while (r.bytes.size() < readLimit) {
         const uint64_t room = readLimit - r.bytes.size();
         const ssize_t n = ::read(fd.get(), chunk, static_cast<size_t>(std::min<uint64_t>(sizeof chunk, room)));
