@@ -96,7 +96,8 @@ void PrintTo(const FileAndKind& c, std::ostream* out) { *out << c.file.name << "
 class DataFileHostile : public ::testing::TestWithParam<FileAndKind> {};
 
 TEST_P(DataFileHostile, IsMetAtOnceWithoutReadingPastItsLimitAndAsIfMissing) {
-    const auto& [file, kind] = GetParam();
+    const DataFile& file = GetParam().file;
+    const HostileKind kind = GetParam().kind;
     test::TempFolder folder;
     const fs::path path = folder.path / file.fileName;
     ASSERT_TRUE(test::makeHostile(kind, path, file.limitBytes));
