@@ -6,6 +6,8 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 
+#include <SDL.h>
+
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -51,8 +53,12 @@ std::vector<DataFile> dataFiles() {
          }},
         {"SoundForTheMixer", "snd2.wav", kSoundFileBytes,
          [](const fs::path& folder) {
-             SdlAudio audio(folder);
-             EXPECT_FALSE(audio.loaded("snd2"));
+             {
+                 SdlAudio audio(folder);
+                 EXPECT_FALSE(audio.loaded("snd2"));
+             }
+             // The read runs on a thread SDL did not make, whose data SDL frees only when told.
+             SDL_TLSCleanup();
          }},
         {"Save", "MainData", FileStorage::kMaxReadBytes,
          [](const fs::path& folder) {
