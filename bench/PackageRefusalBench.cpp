@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/art/ArtLibrary.h"
 #include "BenchReport.h"
 #include "Benches.h"
 #include "platform/package/LevelPackage.h"
@@ -75,7 +76,8 @@ std::string picturesTogetherPackage() {
 std::string refusal(const std::string& bytes) {
     ParsedPackage parsed = parseLevelPackage(bytes);
     if (!parsed.ok()) return parsed.error;
-    return buildLevelFromPackage(*parsed.package, "bench.mkl", "bench-refusal/").error;
+    ArtLibrary art;
+    return buildLevelFromPackage(*parsed.package, "bench.mkl", art, "bench-refusal/").error;
 }
 
 }  // namespace

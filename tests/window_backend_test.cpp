@@ -198,7 +198,7 @@ TEST_F(WindowBackend, AStillScreenSleepsAndAPlannedSleepKeepsTime) {
 }
 
 TEST_F(WindowBackend, ALargePictureShownFromAStandInIsDrawnAgainWhenItsExactRasterArrives) {
-    ArtLibrary::instance().add("wb/wall", "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 800 480'>"
+    engine.art().add("wb/wall", "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 800 480'>"
                                           "<circle cx='400' cy='240' r='230' fill='#369'/></svg>");
     auto s = makeSymbol("wall");
     s->frames[0].art.push_back({"wb/wall", Transform{}, Tint{}});
@@ -215,5 +215,5 @@ TEST_F(WindowBackend, ALargePictureShownFromAStandInIsDrawnAgainWhenItsExactRast
     EXPECT_EQ(window->framesDrawn(), first + 1);
     for (int i = 0; i < 3; ++i) window->step(16);
     EXPECT_EQ(window->framesDrawn(), first + 1);
-    ArtLibrary::instance().removePrefix("wb/");
+    engine.art().removePrefix("wb/");
 }

@@ -70,7 +70,11 @@ std::unique_ptr<SdlWindowBackend> SdlWindowBackend::open(Engine& engine, const W
 }
 
 SdlWindowBackend::SdlWindowBackend(Engine& engine, SDL_Window* window, SDL_Renderer* sdl, bool vsync)
-    : engine_(engine), window_(window), sdl_(sdl), renderer_(std::make_unique<Renderer>(sdl)), vsync_(vsync) {
+    : engine_(engine),
+      window_(window),
+      sdl_(sdl),
+      renderer_(std::make_unique<Renderer>(sdl, engine.art())),
+      vsync_(vsync) {
     arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
     hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
     SDL_DisplayMode mode{};

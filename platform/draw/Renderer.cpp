@@ -93,9 +93,10 @@ SDL_Rect pixelRect(const Matrix& m, int tw, int th) { return {wholePixel(m.tx), 
 
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl), ahead_(std::make_unique<ArtRasteriser>(aheadThreads(), kAheadBytes)) {
+Renderer::Renderer(SDL_Renderer* sdl, ArtLibrary& art)
+    : sdl_(sdl), art_(art), ahead_(std::make_unique<ArtRasteriser>(aheadThreads(), kAheadBytes)) {
     // Textures live as long as some picture shows their content.
-    watchToken_ = ArtLibrary::instance().watch([this](uint64_t content, bool live) {
+    watchToken_ = art_.watch([this](uint64_t content, bool live) {
         if (live) {
             cache_.adopt(content);
         } else {
@@ -109,7 +110,7 @@ Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl), ahead_(std::make_unique<ArtRa
 }
 
 Renderer::~Renderer() {
-    ArtLibrary::instance().unwatch(watchToken_);
+    art_.unwatch(watchToken_);
     ahead_.reset();
     cache_.clear();
     dropStandIns([](const TextureKey&) { return true; });
@@ -125,7 +126,7 @@ void Renderer::uploadMade(size_t maxBytes) {
             sharperReady_ = true;
         }
         // Its art may have left the library while it was being made.
-        if (cache_.contains(m.key) || !ArtLibrary::instance().hasContent(m.key.content)) {
+        if (cache_.contains(m.key) || !art_.hasContent(m.key.content)) {
             if (m.surface) SDL_FreeSurface(m.surface);
             continue;
         }
@@ -271,7 +272,7 @@ bool Renderer::offOutput(const Matrix& m, double w, double h) const {
 }
 
 void Renderer::addArt(const std::string& artId, const Matrix& m, const Tint& tint, const Paint& paint, bool moving) {
-    const ArtPicture* pic = ArtLibrary::instance().find(artId);
+    const ArtPicture* pic = art_.find(artId);
     if (!pic || pic->width <= 0 || pic->height <= 0) return;
     if (unitToByte(tint.alpha * (paint.silhouette ? paint.color.a / 255.0 : 1.0)) == 0) return;
     if (offOutput(m, pic->width, pic->height)) return;
@@ -290,7 +291,7 @@ void Renderer::addArt(const std::string& artId, const Matrix& m, const Tint& tin
 }
 
 void Renderer::askAhead(const ArtPart& part, const Matrix& m) {
-    const ArtPicture* pic = ArtLibrary::instance().find(part.art);
+    const ArtPicture* pic = art_.find(part.art);
     if (!pic || pic->width <= 0 || pic->height <= 0) return;
     QuadPlacement q = placeQuad(m, pic->width, pic->height);
     if (q.w < 0.25 || q.h < 0.25) return;

@@ -45,13 +45,14 @@
 namespace mk {
 
 struct ArtPicture;
+class ArtLibrary;
 class ArtRasteriser;
 class Scheduler;
 
 class Renderer {
 public:
-    // Does not own `sdl`; the Renderer must be destroyed before it.
-    explicit Renderer(SDL_Renderer* sdl);
+    // Draws the pictures of `art`. Owns neither; the Renderer must be destroyed before both.
+    Renderer(SDL_Renderer* sdl, ArtLibrary& art);
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
@@ -169,6 +170,7 @@ private:
     void uploadMade(size_t maxBytes = SIZE_MAX);
 
     SDL_Renderer* sdl_;
+    ArtLibrary& art_;
     TextureCache cache_;
     FontLibrary fonts_;
     int watchToken_ = 0;
