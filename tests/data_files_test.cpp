@@ -145,10 +145,14 @@ struct GameRun {
     long peakKb = 0;     // its largest resident size
 };
 
-// Starts the game headless over `dataRoot` with a script that waits for the home screen.
-GameRun runGame(const fs::path& dataRoot, const fs::path& work) {
-    const fs::path script = work / "home.mks", errors = work / "stderr.txt", saves = work / "saves";
-    { std::ofstream(script) << "settle\nexpect screen Home_Page\n"; }
+// Starts the game headless over `dataRoot` with `script`, by default one that waits for the home
+// screen.
+GameRun runGame(const fs::path& dataRoot, const fs::path& work, fs::path script = {}) {
+    const fs::path errors = work / "stderr.txt", saves = work / "saves";
+    if (script.empty()) {
+        script = work / "home.mks";
+        std::ofstream(script) << "settle\nexpect screen Home_Page\n";
+    }
     const std::string game = std::string(test::binaryDir()) + "/bin/murkhold";
     const pid_t pid = ::fork();
     if (pid == 0) {
@@ -216,6 +220,21 @@ INSTANTIATE_TEST_SUITE_P(
                       StartCase{"KeyAsAFifo", "level-signing.pub", HostileKind::Fifo, "not a regular file"},
                       StartCase{"SoundAsAFifo", "sounds/snd1.wav", HostileKind::Fifo, "not a regular file"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The headless driver's script is a file the game reads too: one that is not a regular file is
+// refused at once, named, rather than read for ever or waited on.
+TEST(HeadlessScript, ThatIsNotARegularFileIsRefusedAndNamed) {
+    for (HostileKind kind : {HostileKind::ZeroDevice, HostileKind::Fifo}) {
+        test::TempFolder data, work;
+        linkDataFolder(data.path, "level-signing.pub");
+        const fs::path script = work.path / "script.mks";
+        ASSERT_TRUE(test::makeHostile(kind, script, 0));
+        GameRun run = runGame(data.path, work.path, script);
+        ASSERT_TRUE(run.ended) << "the script's read hung";
+        EXPECT_EQ(run.exitStatus, 2) << run.errors;
+        EXPECT_NE(run.errors.find(script.string() + ": not a regular file"), std::string::npos) << run.errors;
+    }
+}
 
 }  // namespace
 }  // namespace mk
