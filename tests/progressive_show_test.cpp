@@ -93,6 +93,39 @@ TEST_F(ProgressiveShow, AFrameBeforeTheWorkerIsDoneStillDrawsTheStandIn) {
     EXPECT_EQ(differing(540), 0);
 }
 
+// One picture placed twice with a slow first show between the two: while the middle one is
+// made, the first placement's raster may be finished by a worker, and the second placement then
+// finds it. Whatever a frame has taken for the first placement must still be there when that
+// placement is drawn.
+TEST_F(ProgressiveShow, APicturePlacedTwiceShowsBothTimesInEveryFrame) {
+    // 400 x 300 units: about 650 000 px at 1920 x 1080, a first show in bands.
+    lib.add("pv/plain", "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 400 300'><rect width='400' "
+                        "height='300' fill='#f00'/></svg>");
+    std::string busy = "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 400 300'>";
+    for (int i = 0; i < 900; ++i)
+        busy += "<circle cx='" + std::to_string(i * 37 % 400) + "' cy='" + std::to_string(i * 53 % 300) +
+                "' r='40' fill='#00f' fill-opacity='0.5'/>";
+    lib.add("pv/busy", busy + "</svg>");
+    auto place = [&](const char* art, double x, double y) {
+        auto s = makeSymbol(art);
+        s->frames[0].art.push_back({art, Transform{}, Tint{}});
+        auto c = Clip::create(s);
+        c->setPosition(x, y);
+        engine.stage().root().addChild(c);
+    };
+    place("pv/plain", 0, 0);
+    place("pv/busy", 400, 0);
+    place("pv/plain", 400, 180);
+    const Rgba red{255, 0, 0, 255};
+    for (int round = 0; round < 10; ++round) {
+        backend->renderer().clearCache();  // every round a first show again
+        backend->render();
+        EXPECT_EQ(backend->pixel(240, 225), red) << "the first placement, round " << round;
+        EXPECT_EQ(backend->pixel(1680, 1000), red) << "the second placement, round " << round;
+        backend->renderer().finishAhead();
+    }
+}
+
 TEST_F(ProgressiveShow, ASmallPictureOrALongTextIsDrawnExactAtOnce) {
     // Long SVG text would cost each band of a stand-in as much to read as the whole picture.
     lib.add("pv/long", "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 800 480'><!--" + std::string(70'000, 'x') +

@@ -113,6 +113,12 @@ Renderer::~Renderer() {
     ahead_.reset();
     cache_.clear();
     dropStandIns([](const TextureKey&) { return true; });
+    freeRetired();
+}
+
+void Renderer::freeRetired() {
+    for (SDL_Texture* t : retired_) SDL_DestroyTexture(t);
+    retired_.clear();
 }
 
 void Renderer::setOnAheadReady(std::function<void()> f) { ahead_->setOnMade(std::move(f)); }
@@ -160,6 +166,7 @@ void Renderer::render(const Clip& root, Rgba background) {
 }
 
 void Renderer::draw(const Clip& root) {
+    freeRetired();
     if (SDL_GetRendererOutputSize(sdl_, &outW_, &outH_) != 0 || outW_ <= 0 || outH_ <= 0) return;
     scheduler_ = Engine::exists() ? &Engine::current().scheduler() : nullptr;
     // A frame turns only a little of the work made ahead into textures, so a busy screen keeps

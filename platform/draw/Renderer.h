@@ -150,10 +150,11 @@ private:
                 ++it;
                 continue;
             }
-            SDL_DestroyTexture(it->second.texture);
+            retired_.push_back(it->second.texture);
             it = standIns_.erase(it);
         }
     }
+    void freeRetired();
     // The topmost opaque quad that covers the whole output: nothing under it can show.
     std::optional<size_t> topmostCover();
     bool coversOutput(Quad& q);
@@ -198,6 +199,10 @@ private:
     // Stand-ins of pictures whose exact rasters a worker makes, by the exact raster's key. A
     // stand-in goes when that raster becomes a texture, or when its art goes.
     std::map<TextureKey, StandIn> standIns_;
+    // Textures let go of while a frame may still hold them: a quad drawn later in the frame can
+    // point at a stand-in that a quad before it replaced. Freed when the next frame begins,
+    // after this one has been presented.
+    std::vector<SDL_Texture*> retired_;
     bool sharperReady_ = false;
 };
 
