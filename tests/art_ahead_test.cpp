@@ -3,6 +3,9 @@
 // thread, and forgotten when its art goes.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <new>
+
 #include "platform/art/ArtLibrary.h"
 #include "platform/draw/ArtRasteriser.h"
 #include "platform/display/Engine.h"
@@ -149,6 +152,30 @@ TEST(ArtRasteriserQueue, MadeRastersAreTakenAsFarAsABudgetGoes) {
     EXPECT_TRUE(r.takeMade().empty());
     for (auto* list : {&first, &rest})
         for (auto& m : *list) SDL_FreeSurface(m.surface);
+}
+
+// Whoever makes a raster that throws (memory short), a worker or the thread that takes it, the
+// raster comes back as failed: nobody waits for it for ever and no thread ends the program.
+TEST(ArtRasteriserQueue, ARasterThatThrowsIsMadeAsFailed) {
+    const std::string red = squareSvg("#f00");
+    auto throwing = [](const std::string&, double, double, int, int, bool) -> SDL_Surface* {
+        throw std::bad_alloc();
+    };
+    for (int threads : {0, 2}) {
+        std::atomic<int> told{0};
+        ArtRasteriser r(threads, size_t(1) << 20, [&] { ++told; }, throwing);
+        for (int w : {10, 20, 30}) r.request(keyOf(red, w, 10), red, 100, 100);
+        ArtRasteriser::Made m;
+        ASSERT_TRUE(r.take(keyOf(red, 10, 10), m)) << threads;
+        EXPECT_EQ(m.surface, nullptr) << threads;
+        r.finish();
+        EXPECT_TRUE(r.idle()) << threads;
+        auto made = r.takeMade();
+        ASSERT_EQ(made.size(), 2u) << threads;
+        for (auto& each : made) EXPECT_EQ(each.surface, nullptr) << threads;
+        EXPECT_EQ(told, 3) << threads;  // each one made, failed or not, is told
+        EXPECT_EQ(r.makeHere(keyOf(red, 40, 10), red, 100, 100).surface, nullptr) << threads;
+    }
 }
 
 TEST_F(ArtAhead, WhatTheGameExpectsToShowSoonIsMadeWhileSomethingElseShows) {

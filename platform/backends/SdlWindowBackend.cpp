@@ -70,7 +70,7 @@ std::unique_ptr<SdlWindowBackend> SdlWindowBackend::open(Engine& engine, const W
 }
 
 SdlWindowBackend::SdlWindowBackend(Engine& engine, SDL_Window* window, SDL_Renderer* sdl, bool vsync)
-    : engine_(engine), window_(window), sdl_(sdl), renderer_(std::make_unique<Renderer>(sdl)), vsync_(vsync) {
+    : engine_(engine), window_(window), sdl_(sdl), vsync_(vsync) {
     arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
     hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
     SDL_DisplayMode mode{};
@@ -80,15 +80,17 @@ SdlWindowBackend::SdlWindowBackend(Engine& engine, SDL_Window* window, SDL_Rende
     // Art made ahead on the renderer's workers wakes the loop, which turns it into textures
     // while it has nothing to draw.
     aheadReadyEvent_ = SDL_RegisterEvents(1);
-    // A large picture's first show costs a quarter of its rasterising on the frame; the sharp
-    // one follows a few frames later.
-    renderer_->setProgressive(true);
+    std::function<void()> onAheadReady;
     if (aheadReadyEvent_ != Uint32(-1))
-        renderer_->setOnAheadReady([type = aheadReadyEvent_] {
+        onAheadReady = [type = aheadReadyEvent_] {
             SDL_Event e{};
             e.type = type;
             SDL_PushEvent(&e);
-        });
+        };
+    renderer_ = std::make_unique<Renderer>(sdl, std::move(onAheadReady));
+    // A large picture's first show costs a quarter of its rasterising on the frame; the sharp
+    // one follows a few frames later.
+    renderer_->setProgressive(true);
 }
 
 SdlWindowBackend::~SdlWindowBackend() {

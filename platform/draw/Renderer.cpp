@@ -93,7 +93,8 @@ SDL_Rect pixelRect(const Matrix& m, int tw, int th) { return {wholePixel(m.tx), 
 
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl), ahead_(std::make_unique<ArtRasteriser>(aheadThreads(), kAheadBytes)) {
+Renderer::Renderer(SDL_Renderer* sdl, std::function<void()> onAheadReady)
+    : sdl_(sdl), ahead_(std::make_unique<ArtRasteriser>(aheadThreads(), kAheadBytes, std::move(onAheadReady))) {
     // Textures live as long as some picture shows their content.
     watchToken_ = ArtLibrary::instance().watch([this](uint64_t content, bool live) {
         if (live) {
@@ -120,8 +121,6 @@ void Renderer::freeRetired() {
     for (SDL_Texture* t : retired_) SDL_DestroyTexture(t);
     retired_.clear();
 }
-
-void Renderer::setOnAheadReady(std::function<void()> f) { ahead_->setOnMade(std::move(f)); }
 
 void Renderer::uploadMade(size_t maxBytes) {
     for (ArtRasteriser::Made& m : ahead_->takeMade(maxBytes)) {
@@ -419,11 +418,7 @@ void Renderer::resolve(Quad& q) {
     }
     if (!entry) {
         ArtRasteriser::Made m;
-        if (!ahead_->take(q.key, m)) {
-            m.surface = rasteriseArt(q.art->svg, q.art->width, q.art->height, q.key.w, q.key.h,
-                                     q.key.variant == TextureKey::Silhouette);
-            m.opaque = surfaceIsOpaque(m.surface);
-        }
+        if (!ahead_->take(q.key, m)) m = ahead_->makeHere(q.key, q.art->svg, q.art->width, q.art->height);
         entry = cache_.put(q.key, upload(m.surface), m.opaque);
         if (!standIns_.empty()) dropStandIns([&](const TextureKey& k) { return k == q.key; });
     }

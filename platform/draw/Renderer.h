@@ -50,8 +50,9 @@ class Scheduler;
 
 class Renderer {
 public:
-    // Does not own `sdl`; the Renderer must be destroyed before it.
-    explicit Renderer(SDL_Renderer* sdl);
+    // Does not own `sdl`; the Renderer must be destroyed before it. `onAheadReady` is called
+    // from a worker thread when a raster made ahead is ready for pumpAhead.
+    explicit Renderer(SDL_Renderer* sdl, std::function<void()> onAheadReady = {});
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
@@ -84,8 +85,6 @@ public:
     // An exact raster has become a texture since the last frame for a picture that frame drew
     // from a stand-in: the next frame would show it as it is.
     bool sharperReady() const { return sharperReady_; }
-    // Called from a worker thread when a raster made ahead is ready for pumpAhead.
-    void setOnAheadReady(std::function<void()> f);
 
     struct Stats {
         uint64_t rasterised = 0;    // SVG pictures and text lines turned into textures so far
