@@ -13,6 +13,7 @@ void benchResidentSize(const BenchOptions& options);
 void benchSaveRecord(const BenchOptions& options);
 void benchSyntheticScene(const BenchOptions& options);
 void benchPackageRefusal(const BenchOptions& options);
+void benchFirstShow(const BenchOptions& options);
 
 // The child side of the resident-size benchmark: starts `starts` rooms in this process, the
 // first of them the room at `firstRoom` in the room order, and

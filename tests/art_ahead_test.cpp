@@ -140,6 +140,23 @@ TEST(ArtRasteriserQueue, TakesFinishesAndDrops) {
     }
 }
 
+TEST(ArtRasteriserQueue, OnlyARequestNobodyHasBegunIsWithdrawn) {
+    const std::string red = squareSvg("#f00");
+    ArtRasteriser none(0, size_t(1) << 20);
+    none.request(keyOf(red, 10, 10), red, 100, 100);
+    none.request(keyOf(red, 20, 10), red, 100, 100);
+    EXPECT_TRUE(none.withdraw(keyOf(red, 10, 10)));
+    EXPECT_FALSE(none.requested(keyOf(red, 10, 10)));
+    EXPECT_EQ(none.heldBytes(), size_t(20 * 10 * 4));
+    EXPECT_FALSE(none.withdraw(keyOf(red, 10, 10)));  // asked for no more
+    none.finish();
+    EXPECT_FALSE(none.withdraw(keyOf(red, 20, 10)));  // made: left to be taken
+    auto made = none.takeMade();
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_EQ(made[0].key, keyOf(red, 20, 10));
+    SDL_FreeSurface(made[0].surface);
+}
+
 TEST(ArtRasteriserQueue, MadeRastersAreTakenAsFarAsABudgetGoes) {
     const std::string red = squareSvg("#f00");
     ArtRasteriser r(1, size_t(1) << 20);

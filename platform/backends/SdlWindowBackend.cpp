@@ -88,9 +88,9 @@ SdlWindowBackend::SdlWindowBackend(Engine& engine, SDL_Window* window, SDL_Rende
             SDL_PushEvent(&e);
         };
     renderer_ = std::make_unique<Renderer>(sdl, std::move(onAheadReady));
-    // A large picture's first show costs a quarter of its rasterising on the frame; the sharp
-    // one follows a few frames later.
-    renderer_->setProgressive(true);
+    // A large picture's first show is rasterised on several threads at once: the frame that
+    // shows it waits for a fraction of one raster.
+    renderer_->setBandedFirstShows(true);
 }
 
 SdlWindowBackend::~SdlWindowBackend() {
@@ -161,8 +161,6 @@ bool SdlWindowBackend::pass(double dtMs, double maxTickMs, bool mayDraw) {
         renderFrame();
     else
         aheadPending_ = renderer_->pumpAhead();
-    // A picture shown from a stand-in now has its exact raster: worth a frame of its own.
-    if (renderer_->sharperReady()) frameOwed_ = true;
     return true;
 }
 

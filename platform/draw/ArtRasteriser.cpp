@@ -68,6 +68,16 @@ bool ArtRasteriser::requested(const TextureKey& key) const {
     return state_.count(key) != 0;
 }
 
+bool ArtRasteriser::withdraw(const TextureKey& key) {
+    std::lock_guard lock(mutex_);
+    auto it = state_.find(key);
+    if (it == state_.end() || it->second != State::Queued) return false;
+    std::erase_if(queue_, [&](const Job& j) { return j.key == key; });
+    state_.erase(it);
+    heldBytes_ -= bytesOf(key);
+    return true;
+}
+
 bool ArtRasteriser::ready(const TextureKey& key) const {
     std::lock_guard lock(mutex_);
     auto it = state_.find(key);

@@ -50,6 +50,9 @@ public:
     // already asked for or made.
     void request(const TextureKey& key, const std::string& svg, double viewW, double viewH, bool now = false);
     bool requested(const TextureKey& key) const;
+    // Forgets a request nobody has begun (the caller makes it another way); true if it was
+    // one. One being made or made is left as it is.
+    bool withdraw(const TextureKey& key);
     // Made and waiting to be taken: take() returns it without waiting.
     bool ready(const TextureKey& key) const;
     // The raster of `key`: taken when made, waited for while a worker makes it, made here

@@ -24,12 +24,12 @@ constexpr size_t kAheadBytes = size_t(64) << 20;
 // Rasters made ahead that one frame turns into textures: about one full-screen picture at
 // 1280 x 720 (a texture copy costs about a millisecond per 4 MiB with the software renderer).
 constexpr size_t kUploadBytesPerFrame = size_t(4) << 20;
-// A picture first shown at more pixels than this is drawn from a stand-in while its exact
-// raster is made: at 1920 x 1080 a level's title is about 1.6 Mpx, 60 ms on one thread.
-constexpr int64_t kProgressivePx = 500'000;
-// Every band of a stand-in parses and flattens the whole picture: beyond this much SVG text
-// that would cost more than the bands share out (shipped titles are at most 13 KB).
-constexpr size_t kStandInSvgBytes = 64 * 1024;
+// A picture first shown at more pixels than this is rasterised in bands on several threads: at
+// 1920 x 1080 a level's title is about 1.6 Mpx, 60 ms on one thread.
+constexpr int64_t kBandedPx = 500'000;
+// Every band parses and flattens the whole picture: beyond this much SVG text that would cost
+// more than the bands share out (shipped titles are at most 13 KB).
+constexpr size_t kBandedSvgBytes = 64 * 1024;
 // How deep a symbol's children are followed when asking ahead.
 constexpr int kAheadDepth = 12;
 
@@ -38,10 +38,10 @@ int aheadThreads() {
     return std::clamp(int(n) - 1, 1, 2);
 }
 
-// Threads that make a stand-in together, the loop thread among them: all of an eight-core
-// phone's cores but the ones the exact raster's worker and the system need. The bands are
-// shared out as threads come free, so slower cores take fewer of them.
-int standInThreads() {
+// Threads that rasterise a first show together, the loop thread among them: all of an
+// eight-core phone's cores but the one the workers and the system need. The bands are shared
+// out as threads come free, so slower cores take fewer of them.
+int bandThreads() {
     unsigned n = std::thread::hardware_concurrency();
     return std::clamp(int(n) - 1, 1, 6);
 }
@@ -102,7 +102,6 @@ Renderer::Renderer(SDL_Renderer* sdl, std::function<void()> onAheadReady)
         } else {
             cache_.orphan(content);
             ahead_->drop(content);
-            dropStandIns([&](const TextureKey& k) { return k.content == content; });
             // A removed level's symbols are gone; a new one may be built where they were.
             asked_.clear();
         }
@@ -113,23 +112,12 @@ Renderer::~Renderer() {
     ArtLibrary::instance().unwatch(watchToken_);
     ahead_.reset();
     cache_.clear();
-    dropStandIns([](const TextureKey&) { return true; });
-    freeRetired();
-}
-
-void Renderer::freeRetired() {
-    for (SDL_Texture* t : retired_) SDL_DestroyTexture(t);
-    retired_.clear();
 }
 
 void Renderer::uploadMade(size_t maxBytes) {
     for (ArtRasteriser::Made& m : ahead_->takeMade(maxBytes)) {
-        // A stand-in goes once its exact raster is here (or was made meanwhile).
-        if (standIns_.count(m.key)) {
-            dropStandIns([&](const TextureKey& k) { return k == m.key; });
-            sharperReady_ = true;
-        }
-        // Its art may have left the library while it was being made.
+        // Its art may have left the library while it was being made, or a frame made it in bands
+        // while a worker had begun it.
         if (cache_.contains(m.key) || !ArtLibrary::instance().hasContent(m.key.content)) {
             if (m.surface) SDL_FreeSurface(m.surface);
             continue;
@@ -165,14 +153,11 @@ void Renderer::render(const Clip& root, Rgba background) {
 }
 
 void Renderer::draw(const Clip& root) {
-    freeRetired();
     if (SDL_GetRendererOutputSize(sdl_, &outW_, &outH_) != 0 || outW_ <= 0 || outH_ <= 0) return;
     scheduler_ = Engine::exists() ? &Engine::current().scheduler() : nullptr;
     // A frame turns only a little of the work made ahead into textures, so a busy screen keeps
     // its pace; an idle loop's pumpAhead takes the rest. What this frame shows is taken below.
     uploadMade(kUploadBytesPerFrame);
-    sharperReady_ = false;
-    stats_.standInsLastFrame = 0;
     cache_.beginFrame();
     quads_.clear();
     seen_.clear();
@@ -190,7 +175,8 @@ void Renderer::draw(const Clip& root) {
     // Everything this frame still lacks is shared out to the workers before any is waited for.
     for (size_t i = first; i < quads_.size(); ++i) {
         Quad& q = quads_[i];
-        if (!q.resolved && !cache_.contains(q.key) && !(q.moving && cache_.nearest(q.key.content, q.key.variant, q.key.w, q.key.h)))
+        if (!q.resolved && !cache_.contains(q.key) &&
+            !(q.moving && cache_.nearest(q.key.content, q.key.variant, q.key.w, q.key.h)) && !showsFirstInBands(q))
             ahead_->request(q.key, q.art->svg, q.art->width, q.art->height, true);
     }
     occluders_.clear();
@@ -408,65 +394,48 @@ void Renderer::resolve(Quad& q) {
         entry = cache_.nearest(q.key.content, q.key.variant, q.key.w, q.key.h);
         if (!entry) return;
     }
-    if (!entry && progressive_ && q.art) {
-        if (const StandIn* s = standIn(q)) {
-            ++stats_.standInsLastFrame;
-            q.texture = s->texture;
-            q.opaque = s->opaque && s->key == q.key;
-            return;
-        }
-    }
+    if (!entry && showsFirstInBands(q)) entry = rasteriseInBands(q);
     if (!entry) {
         ArtRasteriser::Made m;
         if (!ahead_->take(q.key, m)) m = ahead_->makeHere(q.key, q.art->svg, q.art->width, q.art->height);
         entry = cache_.put(q.key, upload(m.surface), m.opaque);
-        if (!standIns_.empty()) dropStandIns([&](const TextureKey& k) { return k == q.key; });
     }
     q.texture = entry->texture;
     q.opaque = entry->opaque && entry->key == q.key;
 }
 
-const Renderer::StandIn* Renderer::standIn(const Quad& q) {
+bool Renderer::showsFirstInBands(const Quad& q) {
     const TextureKey& k = q.key;
-    auto it = standIns_.find(k);
-    // Made by now (or never asked for, its art having left meanwhile): the exact one is taken.
-    if (ahead_->ready(k) || (it != standIns_.end() && !ahead_->requested(k))) {
-        if (it != standIns_.end()) dropStandIns([&](const TextureKey& s) { return s == k; });
-        return nullptr;
-    }
-    if (it != standIns_.end()) return &it->second;
-    // A picture whose scale is animated draws from a stand-in of another of its sizes, as it
-    // would from another size's raster: one stand-in a picture, however many sizes it passes.
-    if (q.moving)
-        for (const auto& [key, other] : standIns_)
-            if (key.content == k.content && key.variant == k.variant) return &other;
-    if (int64_t(k.w) * k.h <= kProgressivePx || q.art->svg.size() > kStandInSvgBytes ||
-        cache_.nearest(k.content, k.variant, k.w, k.h))
-        return nullptr;
-    // A worker starts on the exact raster while the stand-in is made beside it.
-    ahead_->request(k, q.art->svg, q.art->width, q.art->height, true);
-    StandIn made;
-    made.key = k;
-    made.texture = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, k.w, k.h);
+    return bandedFirstShows_ && q.art && int64_t(k.w) * k.h > kBandedPx && q.art->svg.size() <= kBandedSvgBytes &&
+           !ahead_->ready(k) && !cache_.nearest(k.content, k.variant, k.w, k.h);
+}
+
+const TextureCache::Entry* Renderer::rasteriseInBands(const Quad& q) {
+    const TextureKey& k = q.key;
+    // Made here: a worker that has not begun it never will. One that has is let finish, and
+    // what it makes is thrown away.
+    ahead_->withdraw(k);
+    SDL_Texture* texture = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, k.w, k.h);
     PixelTarget target;
-    bool drawn = false;
+    bool drawn = false, opaque = false;
     // Drawn straight into the texture's own pixels (with the software renderer there is no
     // copy at all).
-    if (made.texture && SDL_LockTexture(made.texture, nullptr, &target.pixels, &target.pitch) == 0) {
+    if (texture && SDL_LockTexture(texture, nullptr, &target.pixels, &target.pitch) == 0) {
         drawn = rasteriseArtInBands(q.art->svg, q.art->width, q.art->height, k.w, k.h,
-                                    k.variant == TextureKey::Silhouette, standInThreads(), target, made.opaque);
-        SDL_UnlockTexture(made.texture);
+                                    k.variant == TextureKey::Silhouette, bandThreads(), target, opaque);
+        SDL_UnlockTexture(texture);
     }
     if (!drawn) {
-        // Unreadable at any size (the exact attempt records it), or no texture to be had.
-        if (made.texture) SDL_DestroyTexture(made.texture);
+        // Unreadable at any size (the whole attempt that follows records it), or no texture
+        // to be had.
+        if (texture) SDL_DestroyTexture(texture);
         return nullptr;
     }
-    SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(made.texture, SDL_ScaleModeLinear);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     ++stats_.rasterised;
-    ++stats_.standInsMade;
-    return &(standIns_[k] = made);
+    ++stats_.madeInBands;
+    return cache_.put(k, texture, opaque);
 }
 
 // --- covers ---

@@ -13,11 +13,12 @@
 // while its title shows, and the tap on Play finds it ready. A frame that needs a raster
 // nobody has made yet makes it at once, sharing the work with the workers.
 //
-// A window may ask for progressive first shows: a large picture that has no raster at any
-// size yet is then rasterised at once at its size in bands, on several threads (a stand-in
-// that may differ from the exact raster by rounding on the edges of shapes), while a worker
-// makes the exact one; sharperReady() tells the loop when to draw again. Off by default, so a
-// headless drawing never depends on the workers' timing.
+// A window may ask for first shows in bands: a large picture that has no raster at any size
+// yet is then rasterised at once at its size in bands, on several threads, and that raster is
+// the picture's own, drawn for as long as it shows (no worker makes it again). Each band is
+// drawn through a view box of its own, so it may differ from a raster made whole by rounding
+// on the edges of shapes. Off by default, so a headless drawing is made whole, whichever
+// thread makes it, and never depends on the workers' timing.
 //
 // A frame is drawn in two passes: the tree is walked into a list of quads (each clip's own
 // frame's art first, then its children in order; transforms compose parent after child and
@@ -30,7 +31,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -68,7 +68,6 @@ public:
     void clearCache() {
         cache_.clear();
         asked_.clear();
-        dropStandIns([](const TextureKey&) { return true; });
     }
     void setCacheBudgetBytes(size_t bytes) { cache_.setBudgetBytes(bytes); }
 
@@ -79,20 +78,16 @@ public:
     // Waits for every raster asked for ahead and turns them into textures (tests and
     // measurements, which want a settled state).
     void finishAhead();
-    // Large pictures shown for the first time are drawn from a stand-in made in bands until
-    // their exact raster is made (see above).
-    void setProgressive(bool on) { progressive_ = on; }
-    // An exact raster has become a texture since the last frame for a picture that frame drew
-    // from a stand-in: the next frame would show it as it is.
-    bool sharperReady() const { return sharperReady_; }
+    // Large pictures shown for the first time are rasterised in bands on several threads
+    // (see above).
+    void setBandedFirstShows(bool on) { bandedFirstShows_ = on; }
 
     struct Stats {
         uint64_t rasterised = 0;    // SVG pictures and text lines turned into textures so far
         uint64_t quadsLastFrame = 0;
         uint64_t coveredLastFrame = 0;  // quads left out under an opaque cover of the whole output
         uint64_t hiddenLastFrame = 0;   // quads left out inside an opaque picture drawn above them
-        uint64_t standInsLastFrame = 0;  // pictures drawn from a stand-in awaiting their exact raster
-        uint64_t standInsMade = 0;       // stand-ins made so far
+        uint64_t madeInBands = 0;  // of those, first shows rasterised in bands on several threads
         size_t cachedTextures = 0;
         size_t cachedBytes = 0;
     };
@@ -133,27 +128,10 @@ private:
 
     // Finds (or makes) the texture of a quad.
     void resolve(Quad& q);
-    // A texture drawn in place of a picture's exact raster while a worker makes that.
-    struct StandIn {
-        TextureKey key;  // the exact raster's
-        SDL_Texture* texture = nullptr;
-        bool opaque = false;
-    };
-    // For a progressive first show: the stand-in to draw `q` from while its exact raster is
-    // made by a worker (made now if need be), or null to make the exact one.
-    const StandIn* standIn(const Quad& q);
-    template <class Pred>
-    void dropStandIns(Pred&& which) {
-        for (auto it = standIns_.begin(); it != standIns_.end();) {
-            if (!which(it->first)) {
-                ++it;
-                continue;
-            }
-            retired_.push_back(it->second.texture);
-            it = standIns_.erase(it);
-        }
-    }
-    void freeRetired();
+    // A first show to rasterise in bands: large, and no raster of it at any size made yet.
+    bool showsFirstInBands(const Quad& q);
+    // Rasterises `q`'s picture in bands into a texture of the cache; null when it cannot.
+    const TextureCache::Entry* rasteriseInBands(const Quad& q);
     // The topmost opaque quad that covers the whole output: nothing under it can show.
     std::optional<size_t> topmostCover();
     bool coversOutput(Quad& q);
@@ -194,15 +172,7 @@ private:
     std::vector<Seen> seen_;
     // Symbols already asked for, at a pixel scale; forgotten when a level's art goes.
     std::set<std::tuple<const Symbol*, long, long>> asked_;
-    bool progressive_ = false;
-    // Stand-ins of pictures whose exact rasters a worker makes, by the exact raster's key. A
-    // stand-in goes when that raster becomes a texture, or when its art goes.
-    std::map<TextureKey, StandIn> standIns_;
-    // Textures let go of while a frame may still hold them: a quad drawn later in the frame can
-    // point at a stand-in that a quad before it replaced. Freed when the next frame begins,
-    // after this one has been presented.
-    std::vector<SDL_Texture*> retired_;
-    bool sharperReady_ = false;
+    bool bandedFirstShows_ = false;
 };
 
 }  // namespace mk

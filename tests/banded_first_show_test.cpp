@@ -1,6 +1,6 @@
-// A renderer asked for progressive first shows draws a large picture that has no raster yet from
-// a stand-in made at once in bands, then from its exact raster once a worker has made it; a
-// small picture, and every picture of a renderer not asked, is drawn exact at once.
+// A renderer asked for first shows in bands rasterises a large picture that has no raster yet
+// at once in bands, once: that raster is the picture's own, and nothing is made for it again
+// while it shows. A small picture, and every picture of a renderer not asked, is made whole.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -25,7 +25,7 @@ std::string stripesSvg() {
     return s + "</svg>";
 }
 
-struct ProgressiveShow : ::testing::Test {
+struct BandedFirstShow : ::testing::Test {
     Engine engine{Services{}};
     // 1920 x 1080: the stage's picture is about 2 Mpx, a 100-unit square about 54 000 px.
     std::unique_ptr<HeadlessBackend> backend = HeadlessBackend::create(engine, 1920, 1080);
@@ -34,7 +34,7 @@ struct ProgressiveShow : ::testing::Test {
 
     void SetUp() override {
         ASSERT_TRUE(backend && exact);
-        backend->renderer().setProgressive(true);
+        backend->renderer().setBandedFirstShows(true);
         lib.add("pv/stripes", stripesSvg());
         lib.add("pv/small", squareSvg("#0f0"));
     }
@@ -45,7 +45,7 @@ struct ProgressiveShow : ::testing::Test {
         s->frames[0].art.push_back({art, Transform{}, Tint{}});
         engine.stage().root().addChild(Clip::create(s));
     }
-    // Pixels of the progressive drawing that differ from the exact one, on one row; `by` the
+    // Pixels of the banded drawing that differ from the exact one, on one row; `by` the
     // most any channel differs.
     int differing(int y, int* by = nullptr) {
         exact->render();
@@ -63,41 +63,29 @@ struct ProgressiveShow : ::testing::Test {
 
 }  // namespace
 
-TEST_F(ProgressiveShow, ALargeNewPictureShowsAStandInThenExact) {
+TEST_F(BandedFirstShow, ALargeNewPictureIsRasterisedOnceAndKeepsItsPixels) {
     show("pv/stripes");
     backend->render();
-    EXPECT_EQ(stats().standInsLastFrame, 1u);
-    // The same picture but for rounding on a few edges.
+    EXPECT_EQ(stats().madeInBands, 1u);
+    const uint64_t made = stats().rasterised;
+    // The same picture as one made whole but for rounding on a few edges.
     int by = 0;
     EXPECT_LT(differing(540, &by) + differing(1, &by), 1920 / 4);
     EXPECT_LE(by, 128);
-    backend->renderer().finishAhead();  // the worker's exact raster, turned into a texture
-    EXPECT_TRUE(backend->renderer().sharperReady());
-    backend->render();
-    EXPECT_EQ(stats().standInsLastFrame, 0u);
-    EXPECT_FALSE(backend->renderer().sharperReady());
-    EXPECT_EQ(differing(540), 0);
-    EXPECT_EQ(differing(1), 0);
-}
-
-TEST_F(ProgressiveShow, AFrameBeforeTheWorkerIsDoneStillDrawsTheStandIn) {
-    show("pv/stripes");
-    backend->render();
-    uint64_t made = stats().rasterised;
-    backend->render();  // the exact raster may or may not be made: the frame never waits for it
-    EXPECT_LE(stats().standInsLastFrame, 1u);
+    std::vector<Rgba> first;
+    for (int x = 0; x < 1920; ++x) first.push_back(backend->pixel(x, 540));
+    // No worker makes it again, so no later frame shows it any other way.
     backend->renderer().finishAhead();
     backend->render();
-    EXPECT_EQ(stats().standInsLastFrame, 0u);
-    EXPECT_EQ(stats().rasterised, made + 1);  // the stand-in was made once, the exact once
-    EXPECT_EQ(differing(540), 0);
+    EXPECT_EQ(stats().rasterised, made);
+    for (int x = 0; x < 1920; ++x) ASSERT_EQ(backend->pixel(x, 540), first[size_t(x)]) << x;
 }
 
 // One picture placed twice with a slow first show between the two: while the middle one is
 // made, the first placement's raster may be finished by a worker, and the second placement then
 // finds it. Whatever a frame has taken for the first placement must still be there when that
 // placement is drawn.
-TEST_F(ProgressiveShow, APicturePlacedTwiceShowsBothTimesInEveryFrame) {
+TEST_F(BandedFirstShow, APicturePlacedTwiceShowsBothTimesInEveryFrame) {
     // 400 x 300 units: about 650 000 px at 1920 x 1080, a first show in bands.
     lib.add("pv/plain", "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 400 300'><rect width='400' "
                         "height='300' fill='#f00'/></svg>");
@@ -126,52 +114,47 @@ TEST_F(ProgressiveShow, APicturePlacedTwiceShowsBothTimesInEveryFrame) {
     }
 }
 
-TEST_F(ProgressiveShow, ASmallPictureOrALongTextIsDrawnExactAtOnce) {
-    // Long SVG text would cost each band of a stand-in as much to read as the whole picture.
+TEST_F(BandedFirstShow, ASmallPictureOrALongTextIsDrawnExactAtOnce) {
+    // Long SVG text would cost each band as much to read as the whole picture.
     lib.add("pv/long", "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 800 480'><!--" + std::string(70'000, 'x') +
                            "--><rect width='800' height='480' fill='#0f0'/></svg>");
     for (const char* art : {"pv/small", "pv/long"}) {
         show(art);
         backend->render();
-        EXPECT_EQ(stats().standInsLastFrame, 0u) << art;
-        EXPECT_FALSE(backend->renderer().sharperReady()) << art;
+        EXPECT_EQ(stats().madeInBands, 0u) << art;
         EXPECT_EQ(differing(100), 0) << art;
         engine.stage().root().removeChildAt(0);
     }
 }
 
-TEST_F(ProgressiveShow, ADroppedCacheShowsAStandInAgainAndThenExact) {
+TEST_F(BandedFirstShow, ADroppedCacheMakesTheFirstShowInBandsAgain) {
     show("pv/stripes");
-    backend->render();
-    backend->renderer().finishAhead();
     backend->render();
     backend->renderer().clearCache();  // the GPU lost its textures
     backend->render();
-    EXPECT_EQ(stats().standInsLastFrame, 1u);
+    EXPECT_EQ(stats().madeInBands, 2u);
+    std::vector<Rgba> before;
+    for (int x = 0; x < 1920; ++x) before.push_back(backend->pixel(x, 540));
     backend->renderer().finishAhead();
     backend->render();
-    EXPECT_EQ(stats().standInsLastFrame, 0u);
-    EXPECT_EQ(differing(540), 0);
+    for (int x = 0; x < 1920; ++x) ASSERT_EQ(backend->pixel(x, 540), before[size_t(x)]) << x;
 }
 
-TEST_F(ProgressiveShow, APictureShrinkingOnItsFirstShowHasOneStandIn) {
+TEST_F(BandedFirstShow, APictureShrinkingOnItsFirstShowIsRasterisedOnceWhileItPlays) {
     auto s = makeSymbol("shrink", 8);
     for (int i = 0; i < 8; ++i)
         s->frames[i].art.push_back({"pv/stripes", Transform{0, 0, 1.0 - 0.02 * i, 1.0 - 0.02 * i, 0}, Tint{}});
     auto c = Clip::create(s);
     engine.stage().root().addChild(c);
     c->play();
-    // Every frame asks for another size while it plays: each is drawn from the one stand-in.
+    // Every frame asks for another size while it plays: each is drawn from the one raster.
     for (int i = 0; i < 6; ++i) {
         backend->render();
-        EXPECT_LE(stats().standInsLastFrame, 1u);
         engine.stage().advanceTimelines();
     }
-    EXPECT_EQ(stats().standInsMade, 1u);
+    EXPECT_EQ(stats().madeInBands, 1u);
+    EXPECT_EQ(stats().rasterised, 1u);
     c->stopAt(8);
-    backend->renderer().finishAhead();
     backend->render();
-    backend->renderer().finishAhead();
-    backend->render();
-    EXPECT_EQ(stats().standInsLastFrame, 0u);
+    EXPECT_EQ(stats().rasterised, 2u);  // at rest, at its own size
 }
