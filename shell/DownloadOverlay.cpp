@@ -50,7 +50,7 @@ SymbolPtr progressBar() {
 SymbolPtr roundButton(const std::string& name, const std::string& artName, const std::string& caption) {
     auto s = makeSymbol(name);
     s->frames[0].art.push_back(part(artName, 0, 0));
-    s->frames[0].children.push_back(place("caption", label("caption", 16, kCream, 100, 24, caption), -14, 72));
+    s->frames[0].children.push_back(place("caption", label("caption", 16, kCream, 100, 24, caption), -14, 70));
     s->hitArea = Rect{0, 0, 72, 72};
     return s;
 }
@@ -64,7 +64,7 @@ SymbolPtr serverLoad() {
     f.art.push_back(part("load_panel", 182, 90));
     // The dim layer takes every tap meant for what the overlay covers.
     s->hitArea = Rect{0, 0, 800, 480};
-    f.children.push_back(place("title_txt", label("title_txt", 24, kGold, 400, 34, "Opening the room"), 200, 170));
+    f.children.push_back(place("title_txt", label("title_txt", 24, kGold, 400, 34, kOpeningCaption), 200, 170));
     f.children.push_back(place("progress_bar", progressBar(), 240, 214));
     f.children.push_back(place("txt", label("txt", 20, kCream, 120, 28, "0%"), 340, 246));
     f.children.push_back(place("error_mc", [] {
@@ -73,8 +73,8 @@ SymbolPtr serverLoad() {
         e->init = [](Clip& c) { c.mouseEnabled = false; };
         return e;
     }(), 340, 280, false));
-    f.children.push_back(place("refresh_btn", roundButton("refresh_btn", "retry_btn", "Retry"), 232, 282, false));
-    f.children.push_back(place("home_btn", roundButton("home_btn", "back_btn", "Back"), 496, 282, false));
+    f.children.push_back(place("refresh_btn", roundButton("refresh_btn", "retry_btn", "Retry"), 232, 268, false));
+    f.children.push_back(place("home_btn", roundButton("home_btn", "back_btn", "Back"), 496, 268, false));
     return s;
 }
 

@@ -8,6 +8,10 @@
 namespace mk::downloadoverlay {
 
 constexpr int kProgressFrames = 100;
+// The overlay's caption while a package loads, and once it has failed: the percentage stays
+// where the load stopped, so the caption alone says that the room will not open.
+constexpr const char* kOpeningCaption = "Opening the room";
+constexpr const char* kFailedCaption = "Could not open the room";
 
 SymbolPtr serverLoad();
 

@@ -60,7 +60,7 @@ SymbolPtr messagePages() {
     pay.children.push_back(place("btn2", button("btn2", "btn_no", 150, 58, "Cancel"), 230, 128));
     FrameDef& few = s->frames[kPageTooFew - 1];
     few.children.push_back(
-        place("msg", label("msg", "Too few coins: a walkthrough costs 25.", 18, 380, 40), 20, 62));
+        place("msg", label("msg", "Too few coins: it costs 25.", 18, 380, 40), 20, 62));
     few.children.push_back(place("storebtn1", button("storebtn1", "btn_gold", 190, 58, "Get coins"), 115, 128));
     s->init = [](Clip& pages) {
         pages.setFrameScript(kPagePay, [](Clip& p) {

@@ -108,6 +108,7 @@ void LevelHost::loadLevel(int level) {
         overlay->visible = true;
         if (Clip* bar = overlay->child("progress_bar")) bar->stopAt(1);
         if (Clip* txt = overlay->child("txt")) txt->setText("0%");
+        if (Clip* title = overlay->child("title_txt")) title->setText(downloadoverlay::kOpeningCaption);
     }
 
     FetchRequest request;
@@ -163,6 +164,7 @@ void LevelHost::ioError1() {
     if (!overlay || !overlay->visible) return;
     removeeventLevelurlLoader_fun();
     if (Clip* picture = overlay->child("error_mc")) picture->visible = true;
+    if (Clip* title = overlay->child("title_txt")) title->setText(downloadoverlay::kFailedCaption);
     if (Clip* retry = overlay->child("refresh_btn")) {
         retry->visible = true;
         retry->handCursor = true;

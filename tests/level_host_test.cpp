@@ -14,6 +14,7 @@
 #include "platform/package/PackageSignature.h"
 #include "platform/audio/RecordingAudio.h"
 #include "runtime/LevelRoot.h"
+#include "shell/DownloadOverlay.h"
 #include "shell/LevelLocations.h"
 #include "tests/support/HostingShell.h"
 #include "tests/support/LocalHttpServer.h"
@@ -181,6 +182,7 @@ protected:
         EXPECT_TRUE(overlay("refresh_btn").visible);
         EXPECT_TRUE(overlay("home_btn").visible);
         EXPECT_TRUE(overlay("error_mc").visible);
+        EXPECT_EQ(overlay("title_txt").text(), downloadoverlay::kFailedCaption);
         EXPECT_FALSE(shell->inputLocked());
         EXPECT_EQ(hosted(), nullptr);
     }
@@ -354,6 +356,7 @@ TEST_P(LevelHostFailureTest, EndsInRetryAndBackAndRetrySucceedsWithoutASecondCha
     publish("levels", 11, oneTapPackage());
     tap(overlay("refresh_btn"));
     EXPECT_TRUE(shell->inputLocked());
+    EXPECT_EQ(overlay("title_txt").text(), downloadoverlay::kOpeningCaption);
     EXPECT_EQ(overlay("txt").text(), "0%");
     EXPECT_EQ(overlay("progress_bar").currentFrame(), 1);
     EXPECT_FALSE(overlay("refresh_btn").visible);

@@ -12,6 +12,7 @@
 #include "platform/art/FontLibrary.h"
 #include "platform/backends/HeadlessBackend.h"
 #include "shell/AdvertsOverlays.h"
+#include "shell/DownloadOverlay.h"
 #include "support/AssembledShell.h"
 
 using namespace mk;
@@ -96,6 +97,21 @@ TEST_F(PanelShots, EveryPanelDrawsOverTheList) {
     named("Exit_mc").visible = true;
     shot("exit_dialog");
     named("Exit_mc").visible = false;
+
+    // The download overlay part way, then failed there: the percentage stays, the caption says so.
+    Clip& load = named("server_load");
+    load.visible = true;
+    named("server_load/progress_bar").stopAt(37);
+    named("server_load/txt").setText("37%");
+    shot("download_loading");
+    for (const char* part : {"error_mc", "refresh_btn", "home_btn"}) named(std::string("server_load/") + part).visible = true;
+    named("server_load/title_txt").setText(downloadoverlay::kFailedCaption);
+    shot("download_failed");
+    FontLibrary fonts;
+    std::vector<std::string> overflows;
+    collectOverflows(load, fonts, overflows);
+    EXPECT_TRUE(overflows.empty()) << ::testing::PrintToString(overflows);
+    load.visible = false;
 }
 
 TEST_F(PanelShots, TheAdvertBusyOverlaysShowARingThatTurns) {
