@@ -1,6 +1,7 @@
 // Art rasterised ahead of the frame that needs it: everything a clip's timeline can show is
 // made on worker threads once the clip is first drawn, turned into textures on the loop
-// thread, and forgotten when its art goes.
+// thread, and forgotten when its art goes; one that cannot be made (memory short) comes back as
+// failed, whichever thread made it.
 #include <gtest/gtest.h>
 
 #include <atomic>

@@ -27,7 +27,7 @@ public:
     // A raster made: the surface is the caller's to free.
     struct Made {
         TextureKey key;
-        SDL_Surface* surface = nullptr;  // null when the SVG could not be read
+        SDL_Surface* surface = nullptr;  // null when it could not be made (unreadable, memory short)
         bool opaque = false;
     };
 
