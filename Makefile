@@ -9,7 +9,7 @@ FUZZ_SECONDS ?= 120
 CLANG = -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -gline-tables-only"
 
-.PHONY: setup configure build run test bench fuzz-build fuzz test-sanitize clean
+.PHONY: setup configure build run test bench fuzz-build fuzz test-sanitize rooms clean
 
 setup:
 	./scripts/setup.sh
@@ -48,6 +48,11 @@ test-sanitize: setup
 	  LD_PRELOAD=$(abspath $(SANITIZE_BUILD))/tests/sanitizer/libmk_keep_libraries_loaded.so \
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizer/lsan.supp:print_suppressions=0 \
 	  UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
+
+# Every room (levels/gameN/gen/room.py) written afresh into the checkout: its room.json, its art
+# and its playthrough scripts.
+rooms:
+	python3 -B tools/levelgen/make_rooms.py
 
 clean:
 	rm -rf $(BUILD) $(FUZZ_BUILD) $(SANITIZE_BUILD)

@@ -2,7 +2,7 @@
 // The room description: what one room is, as data (views in frame order, what stands on each,
 // hotspots, pick-ups, icons, drop rules, click handlers, restores, clip instances and the art's
 // symbols). It is read from JSON, validated, and then interpreted by the RoomClip; nothing of a
-// room is code. The format is described in ROOM_FORMAT.md beside the runtime's notes.
+// room is code. levels/README.md, the level authors' guide, describes every key.
 #include <memory>
 #include <optional>
 #include <set>

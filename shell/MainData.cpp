@@ -6,8 +6,49 @@
 #include <utility>
 
 #include "shell/KeptValue.h"
+#include "shell/SaveReport.h"
 
 namespace mk {
+
+namespace {
+
+// What a save file holds: a record or null, or what keeps it from being either.
+struct FileContent {
+    std::optional<amf3::Value> value;
+    std::string wrong;
+};
+
+std::string describeValue(const amf3::Value& v) {
+    switch (v.type()) {
+    case amf3::Value::Type::Undefined: return "undefined";
+    case amf3::Value::Type::Null: return "null";
+    case amf3::Value::Type::False: return "false";
+    case amf3::Value::Type::True: return "true";
+    case amf3::Value::Type::Integer:
+    case amf3::Value::Type::Double: return "a number";
+    case amf3::Value::Type::String: return "a string";
+    case amf3::Value::Type::Array: return "an array";
+    case amf3::Value::Type::Object: return "an object";
+    }
+    return "a value";
+}
+
+FileContent contentOf(const Storage::ReadResult& file, const amf3::Limits& limits) {
+    if (file.status != Storage::ReadStatus::Ok)
+        return {std::nullopt, "cannot be read (not a regular file, too large, or a read error)"};
+    // One value is read: bytes after it (a file grown by something else) are ignored.
+    amf3::DecodeResult decoded = amf3::decodeFirst(file.bytes, limits);
+    if (!decoded) return {std::nullopt, "byte " + std::to_string(decoded.error.offset) + ": " + decoded.error.what};
+    const amf3::Value& v = *decoded.value;
+    if (v.type() == amf3::Value::Type::Null) return {std::move(decoded.value), {}};
+    // Anything but an object cannot be a record; it is treated like bytes that do not decode.
+    if (!v.isObject()) return {std::nullopt, "holds " + describeValue(v) + ", not a keyed record"};
+    if (!MainData::fitsWithKeptKeys(v))
+        return {std::nullopt, "the record leaves no room within the reader's limits for the keys the game writes"};
+    return {std::move(decoded.value), {}};
+}
+
+}  // namespace
 
 const std::string MainData::kFileName = "Murkhold\xE2\x80\x93ver1.0.config";
 
@@ -27,20 +68,16 @@ MainData::LoadOutcome MainData::initmainshare() {
         clean();
         return LoadOutcome::Created;
     }
-    // One value is read: bytes after it (a file grown by something else) are ignored.
-    std::optional<amf3::Value> record;
-    if (file.status == Storage::ReadStatus::Ok) record = amf3::decodeFirst(file.bytes, limits).value;
-    if (record && record->isObject() && !fitsWithKeptKeys(*record)) record.reset();
-
-    if (record && record->type() == amf3::Value::Type::Null) return LoadOutcome::NullRecord;
-    // Anything but an object cannot be a record; it is treated like bytes that do not decode.
-    if (!record || !record->isObject()) {
+    FileContent content = contentOf(file, limits);
+    if (!content.value) {
         setAsideBadFile();
+        savereport::setAside(storage_.describe(kFileName), content.wrong, setAside_);
         clean();
         return LoadOutcome::SetAside;
     }
+    if (content.value->type() == amf3::Value::Type::Null) return LoadOutcome::NullRecord;
 
-    data_ = std::move(*record);
+    data_ = std::move(*content.value);
     // A balance of 0 counts: only a missing key marks the record as incomplete.
     if (data_.has("tcoin")) {
         storeviewdata();
@@ -81,9 +118,12 @@ void MainData::clean() {
 }
 
 bool MainData::saveMainData() {
-    bool ok = storage_.writeAtomic(kFileName, amf3::encode(data_));
-    unsaved_ = !ok;
-    return ok;
+    const Storage::WriteResult written = storage_.writeAtomic(kFileName, amf3::encode(data_));
+    unsaved_ = !written;
+    // Every writer comes through here, so none can fail without a word; none needs to do more,
+    // since the record in memory already holds the change and each write carries all of it.
+    if (!written) savereport::saveFailed(storage_.describe(kFileName), written);
+    return bool(written);
 }
 
 bool MainData::keep(std::string_view key) {

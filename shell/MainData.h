@@ -43,7 +43,8 @@ public:
         SetAside,       // an unreadable or undecodable file was moved aside, an empty record written
     };
 
-    // Start-up load. Never fails: whatever the file holds, the game goes on.
+    // Start-up load. Never fails: whatever the file holds, the game goes on. A file set aside
+    // is reported on standard error with what is wrong with it.
     LoadOutcome initmainshare();
     // Record to fields. Missing keys give false or 0; numbers are made to fit their fields.
     void storeviewdata();
@@ -51,8 +52,9 @@ public:
     void reststoreviewdata();
     // The record becomes empty and is written.
     void clean();
-    // Writes the record whole. False if the file was not replaced; the record in memory keeps
-    // the new values and the next write carries them.
+    // Writes the record whole. False if the file was not replaced, which is reported on
+    // standard error (the file and the system's reason); the old file stays whole, the record in
+    // memory keeps the new values and the next write carries them.
     bool saveMainData();
 
     // Sets the record's key to its kept field's current value (the second step of a writer).

@@ -26,9 +26,9 @@ public:
         if (it == files_.end()) return {};
         return {ReadStatus::Ok, it->second};
     }
-    bool writeAtomic(const std::string& name, const std::vector<uint8_t>& bytes) override {
+    WriteResult writeAtomic(const std::string& name, const std::vector<uint8_t>& bytes) override {
         files_[name] = bytes;
-        return true;
+        return {};
     }
     bool rename(const std::string& from, const std::string& to) override {
         auto it = files_.find(from);
@@ -58,7 +58,8 @@ ShellRoot::ShellRoot(ShellHooks hooks, ShellOverlays overlays) : hooks_(std::mov
 }
 
 ShellRoot::~ShellRoot() {
-    creditPendingGift();
+    // Nothing is written here: a gift whose credit had not come yet is already owed in the
+    // save, and the next start pays it.
     if (Engine::exists()) {
         Lifecycle& life = Engine::current().lifecycle();
         life.onActivate = nullptr;

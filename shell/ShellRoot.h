@@ -110,8 +110,8 @@ public:
     void oweCoins(std::string_view debtKey, int64_t amount, std::initializer_list<std::string_view> alsoKeep = {});
     void payOwedCoins(std::string_view debtKey);
     // A drawn gift is owed from the moment its time is saved: its reward clip credits it at its
-    // frame 24, and if the clip is gone before that (the player left the level list, or the app
-    // closes), the next screen change or the shell's end credits it instead.
+    // frame 24, and if the clip is gone before that, the home screen's entry credits it instead;
+    // if the app ends first, nothing is written then and the next start pays it.
     void creditPendingGift() { payOwedCoins(MainData::kGiftCoinsOwed); }
 
     // --- operations of other parts, forwarded to the hooks ---

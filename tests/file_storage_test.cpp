@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
+#include <functional>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -102,6 +104,52 @@ TEST_F(FileStorageTest, AWriteOverSomethingThatIsNoFileFailsAndSaysSo) {
     EXPECT_FALSE(storage.writeAtomic("save", Bytes{1}));
     EXPECT_EQ(storage.read("save").status, Storage::ReadStatus::Unreadable);
     EXPECT_TRUE(fs::is_directory(dir / "save" / "inside"));
+}
+
+// Each failure names its cause, and the save that stood before stays as it was. The data folder is
+// reached through a link, so a test can point it through a regular file (the tests run as root,
+// where taking write permission away stops nothing) and back.
+TEST_F(FileStorageTest, AFailedWriteSaysWhyAndKeepsTheOldFileWhole) {
+    struct Case {
+        const char* name;
+        std::function<void(FileStorage&)> breakIt, mendIt;
+        int error;
+    };
+    const fs::path link = dir / "data", real = dir / "real", plain = dir / "plain";
+    const Case cases[] = {
+        {"the folder's path leads to a regular file",
+         [&](FileStorage&) {
+             fs::remove(link);
+             fs::create_symlink(plain, link);
+         },
+         [&](FileStorage&) {
+             fs::remove(link);
+             fs::create_symlink(real, link);
+         },
+         ENOTDIR},
+        {"interrupted before the rename", [](FileStorage& s) { s.beforeRenameForTest = [] { return false; }; },
+         [](FileStorage& s) { s.beforeRenameForTest = nullptr; }, ECANCELED},
+    };
+    std::ofstream(plain) << "a file, not a folder";
+    fs::create_directory(real);
+    fs::create_symlink(real, link);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FileStorage storage(link);
+        ASSERT_TRUE(storage.writeAtomic("save", Bytes{1, 2, 3}));
+        c.breakIt(storage);
+        Storage::WriteResult failed = storage.writeAtomic("save", Bytes(5000, 0xEE));
+        EXPECT_FALSE(failed);
+        EXPECT_EQ(failed.error, c.error);
+        EXPECT_EQ(failed.reason(), std::strerror(c.error));
+        c.mendIt(storage);
+        EXPECT_EQ(storage.read("save").bytes, (Bytes{1, 2, 3}));
+        EXPECT_EQ(filesIn(real), std::vector<std::string>{"save"});
+        EXPECT_EQ(storage.describe("save"), (link / "save").string());
+        EXPECT_TRUE(storage.writeAtomic("save", Bytes{4}));
+        EXPECT_EQ(storage.read("save").bytes, Bytes{4});
+    }
+    EXPECT_EQ(FileStorage(dir).writeAtomic("../escape", Bytes{1}).error, EINVAL);
 }
 
 TEST_F(FileStorageTest, NamesThatLeaveTheFolderAreRefused) {

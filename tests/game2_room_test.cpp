@@ -229,3 +229,40 @@ TEST_F(Game2, OnlyTheSwordOpensTheGateAndDownLeadsBack) {
     tap("downbtn");
     EXPECT_EQ(view(), "img1");
 }
+
+// The hub's pictures of its close-ups, each state as the close-ups leave it (set by flags, then
+// the hub entered afresh, which is what restores its copies).
+struct Game2Hub : Game2 {
+    void enterHubWith(std::initializer_list<const char*> flags) {
+        for (const char* f : flags) ctx->setFlag(f, 1);
+        ctx->goToView("gate");
+        ctx->goToView("img1");
+        ASSERT_EQ(view(), "img1");
+    }
+};
+
+TEST_F(Game2Hub, TileBoardPictureDrawsTheTilesOnItsHotspotDealtAndSolved) {
+    auto expectPictureOnItsHotspot = [&](int frame) {
+        EXPECT_EQ(frameOf("board"), frame);
+        Rect picture = room->find("board")->stageBounds();
+        EXPECT_FALSE(picture.empty()) << "frame " << frame;
+        EXPECT_TRUE(picture.intersects(room->find("click2")->stageBounds())) << "frame " << frame;
+    };
+    enterHubWith({});
+    expectPictureOnItsHotspot(1);
+    enterHubWith({"hit2"});
+    expectPictureOnItsHotspot(2);
+}
+
+TEST_F(Game2Hub, SnakeAtRestClearsTheOpenChestAndThePlant) {
+    enterHubWith({"hit15", "hit18", "hit3", "hit4", "hit5", "hit6", "hit7", "hit8", "hit9"});
+    Clip* snake = room->find("snake");
+    ASSERT_EQ(frameOf("snake"), 10);
+    ASSERT_EQ(frameOf("side6"), 6);
+    EXPECT_FALSE(snake->overlaps(*room->find("side6")));
+    for (int k = 1; k <= 7; ++k) {
+        std::string leaf = "leaf" + std::to_string(k);
+        ASSERT_EQ(frameOf(leaf), 4) << leaf;
+        EXPECT_FALSE(snake->overlaps(*room->find(leaf))) << leaf;
+    }
+}

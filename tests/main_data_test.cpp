@@ -305,6 +305,42 @@ TEST_F(MainDataTest, ABadFileIsSetAsideAndReplacedByAnEmptyRecord) {
     }
 }
 
+// The start-up never stops for a bad save, so the one line on standard error is the only sign
+// of why the progress is gone: the file, what is wrong with it, and where it now lies.
+TEST_F(MainDataTest, ASetAsideSaysWhichFileWhatIsWrongAndWhereItWent) {
+    struct Bad {
+        const char* name;
+        std::function<void()> make;
+        std::string wrong;
+    };
+    const Bad cases[] = {
+        {"garbage", [&] { writeFile({0xDE, 0xAD}); }, "byte 1: unsupported type marker"},
+        {"truncated record", [&] { writeFile({0x0A, 0x0B, 0x01, 0x0B, 't', 'c', 'o', 'i', 'n', 0x04}); },
+         "byte 10: truncated"},
+        {"string at the top", [&] { writeFile({0x06, 0x03, 'x'}); }, "holds a string, not a keyed record"},
+        {"a folder at the name", [&] { fs::create_directory(dir / MainData::kFileName); },
+         "cannot be read (not a regular file, too large, or a read error)"},
+    };
+    int n = 0;
+    for (const Bad& c : cases) {
+        fs::remove(dir / MainData::kFileName);
+        c.make();
+        ++n;
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(restart(), Outcome::SetAside) << c.name;
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  "murkhold: " + (dir / MainData::kFileName).string() + ": " + c.wrong + "; set aside as " +
+                      MainData::kFileName + ".bad" + std::to_string(n) + ", the game starts from an empty record\n")
+            << c.name;
+    }
+    // A good save, or none at all, says nothing.
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(restart(), Outcome::ResetDefaults);
+    fs::remove(dir / MainData::kFileName);
+    EXPECT_EQ(restart(), Outcome::Created);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
 TEST_F(MainDataTest, AValidRecordFollowedByStrayBytesIsReadForItsOneValue) {
     const Bytes record = amf3::encode(Value::object({{"tcoin", Value::integer(250)}, {"Level3unlock", Value::boolean(true)}}));
     struct Case {

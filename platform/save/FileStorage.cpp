@@ -28,6 +28,9 @@ bool writeAll(int fd, const uint8_t* data, size_t size) {
     return true;
 }
 
+// The errno of a call that has just failed; never 0, which would read as success.
+int lastError() { return errno != 0 ? errno : EIO; }
+
 // Makes the rename itself durable; a failure here does not undo the write, so it is ignored.
 void syncFolder(const fs::path& folder) {
     int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -113,26 +116,28 @@ void FileStorage::removeUnfinishedWrites(const std::string& name) {
     }
 }
 
-bool FileStorage::writeAtomic(const std::string& name, const std::vector<uint8_t>& bytes) {
-    if (!isPlainName(name)) return false;
+Storage::WriteResult FileStorage::writeAtomic(const std::string& name, const std::vector<uint8_t>& bytes) {
+    if (!isPlainName(name)) return {EINVAL};
     std::error_code ec;
     fs::create_directories(folder_, ec);
-    if (ec) return false;
+    if (ec) return {ec.value()};
 
     // The temp file lies in the same folder, so the rename never crosses a file system.
     std::string tmpl = (folder_ / (tempPrefix(name) + "XXXXXX")).string();
     int fd = ::mkstemp(tmpl.data());
-    if (fd < 0) return false;
-    bool ok = writeAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (ok && beforeRenameForTest) ok = beforeRenameForTest();
-    if (ok) ok = ::rename(tmpl.c_str(), (folder_ / name).c_str()) == 0;
-    if (!ok) {
+    if (fd < 0) return {lastError()};
+    // The first step that fails names the reason; a full disk may show only at the flush.
+    int error = 0;
+    if (!writeAll(fd, bytes.data(), bytes.size()) || ::fsync(fd) != 0) error = lastError();
+    if (::close(fd) != 0 && error == 0) error = lastError();
+    if (error == 0 && beforeRenameForTest && !beforeRenameForTest()) error = ECANCELED;
+    if (error == 0 && ::rename(tmpl.c_str(), (folder_ / name).c_str()) != 0) error = lastError();
+    if (error != 0) {
         ::unlink(tmpl.c_str());
-        return false;
+        return {error};
     }
     syncFolder(folder_);
-    return true;
+    return {};
 }
 
 bool FileStorage::rename(const std::string& from, const std::string& to) {
@@ -151,6 +156,8 @@ bool FileStorage::rename(const std::string& from, const std::string& to) {
     syncFolder(folder_);
     return true;
 }
+
+std::string FileStorage::describe(const std::string& name) const { return (folder_ / name).string(); }
 
 bool FileStorage::exists(const std::string& name) {
     if (!isPlainName(name)) return false;

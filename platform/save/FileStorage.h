@@ -31,15 +31,18 @@ public:
     ReadResult readFirst(const std::string& name, size_t maxBytes) override;
     // Deletes the temp files that writes of `name` leave behind when they are killed.
     void removeUnfinishedWrites(const std::string& name) override;
-    bool writeAtomic(const std::string& name, const std::vector<uint8_t>& bytes) override;
+    WriteResult writeAtomic(const std::string& name, const std::vector<uint8_t>& bytes) override;
     // Refuses to replace an existing file, so setting a file aside never destroys another.
     bool rename(const std::string& from, const std::string& to) override;
     bool exists(const std::string& name) override;
+    // The file's path in the folder.
+    std::string describe(const std::string& name) const override;
 
     const std::filesystem::path& folder() const { return folder_; }
 
     // Called after the temp file is complete and flushed, before the rename; returning false
-    // abandons the write as a failed rename would. Lets tests interrupt a write at its worst point.
+    // abandons the write (ECANCELED) as a failed rename would. Lets tests interrupt a write at
+    // its worst point.
     std::function<bool()> beforeRenameForTest;
 
 private:

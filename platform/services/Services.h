@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace mk {
@@ -69,11 +70,22 @@ public:
     }
     // Removes what writes of `name` cut short by a crash or a kill left behind.
     virtual void removeUnfinishedWrites(const std::string& /*name*/) {}
-    // Writes the whole file (temp file, flush, rename). False if the file was not replaced.
-    virtual bool writeAtomic(const std::string& name, const std::vector<uint8_t>& bytes) = 0;
+    // What became of a write: the file replaced, or the errno of the step that stopped it, so
+    // that whoever reports the failure can say why (a full disk reads differently from a
+    // read-only one).
+    struct WriteResult {
+        int error = 0;
+        explicit operator bool() const { return error == 0; }
+        // The system's text for `error`, as strerror gives it ("No space left on device").
+        std::string reason() const { return std::generic_category().message(error); }
+    };
+    // Writes the whole file (temp file, flush, rename). On failure the old file is as it was.
+    virtual WriteResult writeAtomic(const std::string& name, const std::vector<uint8_t>& bytes) = 0;
     // Renames a file inside the folder (sets an unreadable save aside). False on failure.
     virtual bool rename(const std::string& from, const std::string& to) = 0;
     virtual bool exists(const std::string& name) = 0;
+    // Where `name` lies, as a message to the person at the machine should name it.
+    virtual std::string describe(const std::string& name) const { return name; }
 };
 
 // Opens web links outside the app; anything but http and https is refused.

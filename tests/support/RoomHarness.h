@@ -113,7 +113,8 @@ protected:
         ArtLibrary::instance().removePrefix(artPrefix_);
     }
 
-    LevelPackage package() const { return roomPackage(folder_); }
+    // A room kept outside levels/ (a fixture) gives its own package.
+    virtual LevelPackage package() const { return roomPackage(folder_); }
 
     Point centre(Clip& c) {
         Rect r = c.stageBounds();

@@ -120,14 +120,18 @@ def hs(name, to, hide=None):
     return d
 
 
-def view_maker(bar):
-    """The view() of a room whose views all end their art with the inventory bar `bar`."""
+def view_maker(bar, sets_first=True):
+    """The view() of a room whose views all end their art with the inventory bar `bar`; a view's
+    sets come before its art, or with sets_first=False after its children, as Game6 and Game7
+    wrote them."""
     def view(label, kind, bg, children=(), hotspots=(), pickUps=(), restore=(), extra_art=(), sets=None):
         v = {'label': label, 'kind': kind}
-        if sets:
+        if sets and sets_first:
             v['sets'] = sets
         v['art'] = [{'art': bg}] + list(extra_art) + [bar]
         v['children'] = list(children)
+        if sets and not sets_first:
+            v['sets'] = sets
         if hotspots:
             v['hotspots'] = list(hotspots)
         if pickUps:
@@ -226,3 +230,17 @@ def write_room(out, room, *extra, newline=False):
         if newline:
             fh.write('\n')
     print('art', len(svgkit.ART), 'symbols', len(SYM), *extra)
+
+
+def dial(name, face, frames, numbers, x, y):
+    """A dial of `frames` values: its face, and on frame v the number picture numbers + v (g4_num
+    and v) at x, y."""
+    parts = [part(face)]
+    for v in range(1, frames + 1):
+        parts.append({'art': f'{numbers}{v}', 'x': x, 'y': y, 'from': v, 'to': v})
+    return sym(name, frames, parts)
+
+
+def dial_row(prefix, n, symbol, x, y, dx, s=None):
+    """The dials prefix1 ... prefix<n> of a lock, placed dx apart from x, y, scaled by s."""
+    return [c(f'{prefix}{i + 1}', symbol, round(x + i * dx, 1), y, s) for i in range(n)]

@@ -1,7 +1,6 @@
 # SVG helpers shared by the room generators (levels/gameN/gen): shapes, gradients,
 # seven-segment numbers (flat or bevelled bars), and the ART table that write_all() puts into a
-# room's art folder. Palettes stay with each room; a generator imports this module through its
-# own svg.py (or, as Game1, straight from its art module).
+# room's art folder. Palettes stay with each room, in its art module, which imports this one.
 import os
 
 

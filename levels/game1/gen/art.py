@@ -1,10 +1,6 @@
 """The pictures of the cellar room: one palette of stone, oak and brass."""
-import os
-import sys
-
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', '..', 'tools', 'levelgen'))
-import svgkit  # noqa: E402
-from svgkit import rect, circle, ell as ellipse, poly, path, line, lgrad_fill, rgrad_fill, bevel_digit, bevel_number  # noqa: E402,F401
+import svgkit
+from svgkit import rect, circle, ell as ellipse, poly, path, line, lgrad_fill, rgrad_fill, bevel_digit, bevel_number  # noqa: F401
 
 STONE, STONE_D, MORTAR = "#4a4257", "#3c3548", "#2b2534"
 FLOOR, FLOOR_D = "#6a4a32", "#4f3524"

@@ -1,8 +1,20 @@
 # The pictures of Game10: a farmhouse kitchen (hub 1) and the knight's hall behind its door (hub 2).
 import math
 
-from svg import *
+from screens import end_rays, inventory_bar
+from svgkit import *
 
+PAL = {
+    'wall': '#b58a52', 'wall2': '#9c7442', 'wallhi': '#c99c60', 'beam': '#5b3a22',
+    'floor': '#7a4a30', 'floor2': '#8e5a3a', 'dark': '#2b1a10', 'cream': '#f1e3c0',
+    'paper': '#efe3c2', 'ink': '#3a2a1a', 'gold': '#e0b54a', 'gold2': '#9a7228',
+    'green': '#5e8a3e', 'green2': '#3e6128', 'stone': '#8c8577', 'stone2': '#6a6459',
+    'stone3': '#a9a293', 'red': '#b8442c', 'fire': '#f09a30', 'fire2': '#f8d860',
+    'iron': '#565a62', 'iron2': '#3a3d43', 'steel': '#c9d0d8', 'steel2': '#7c858f',
+    'water': '#4d8fc0', 'sky': '#a8d0e6', 'wood': '#94643a', 'wood2': '#6e4726', 'wood3': '#b7844e',
+    'feather': '#f4f0e6', 'feather2': '#c8bfa8', 'hen': '#c8682c', 'copper': '#b8703a',
+    'hall': '#4a4f5a', 'hall2': '#3a3e48', 'hallhi': '#5d6370',
+}
 P = PAL
 W, H = 520, 484  # a View's picture; the inventory bar stands right of it
 
@@ -113,11 +125,7 @@ def backgrounds():
         + path('M200 120 h120 v200 h-120 Z', fill='#1d150e', stroke='#2c2016', sw=4))
 
     # The inventory bar: two columns of eight slots.
-    defs = lgrad('ib', 0, 0, 80, 0, [(0, '#3a2414'), (1, '#4a301c')])
-    body = rect(0, 0, 80, H, 'url(#ib)') + path('M1 0 V484', stroke=P['gold2'], sw=2)
-    for i in range(16):
-        x, y = 3 + (i % 2) * 38, 8 + (i // 2) * 59
-        body += rect(x, y, 36, 36, '#24160c', P['gold2'], 1.5, rx=4)
+    body, defs = inventory_bar(80, H, ('#3a2414', '#4a301c'), P['gold2'], 16, 2, (3, 8), (38, 59), 36, '#24160c')
     art('g10_invbar', 80, H, body, defs)
 
     # Title and end pictures (600 x 484).
@@ -131,11 +139,7 @@ def backgrounds():
     body += path('M300 40 L300 120', stroke=P['steel'], sw=10) + path('M280 120 H320', stroke=P['gold'], sw=8)
     body += path('M300 120 V140', stroke=P['wood2'], sw=7) + poly([(295, 40), (300, 26), (305, 40)], P['steel'])
     art('g10_title', 600, 484, body, defs)
-    defs = rgrad('es', 300, 240, 320, [(0, '#fff3c0'), (1, '#e8a050')])
-    body = rect(0, 0, 600, 484, 'url(#es)')
-    for i in range(12):
-        a = i * math.pi / 6
-        body += path(f'M300 240 L{300 + 400 * math.cos(a):.1f} {240 + 400 * math.sin(a):.1f}', stroke='#fff8d8', sw=10)
+    body, defs = end_rays(300, 240, 320, [(0, '#fff3c0'), (1, '#e8a050')], 400, '#fff8d8')
     body += path('M300 90 L300 330', stroke=P['steel'], sw=18) + path('M250 330 H350', stroke=P['gold'], sw=14)
     body += path('M300 330 V380', stroke=P['wood2'], sw=12) + circ(300, 388, 10, P['gold'])
     body += poly([(291, 90), (300, 62), (309, 90)], P['steel'])

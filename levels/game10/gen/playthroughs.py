@@ -1,31 +1,19 @@
-# Writes the Game10 playthrough scripts (tests/playthroughs/game10*.mks): run
-# `python3 levels/game10/gen/playthroughs.py`.
-import os
-import sys
-
-HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, HERE)
+# The Game10 playthrough scripts (tests/playthroughs/game10.mks, game10_*.mks), which room.py
+# writes: SCRIPTS maps each script's file name to its lines.
+import scriptkit
 import tiles
+from scriptkit import drag, frame, hidden as hid, tap, visible as vis
 
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(HERE)))
-PLAY = os.path.join(ROOT, 'tests', 'playthroughs')
+SCRIPTS = {}
 SW = tiles.solution()
-G = 'Gamemc/'
 LOCK = [6, 5, 2, 7, 4, 3]
 CC = [7, 9, 8, 3, 2, 4]
 
 
 def start(title):
-    return [f'# {title}', '# Home screen, the level list, level 9 (22 coins) on the second page, its title.', 'settle',
-            'expect screen Home_Page', 'tap play_btn', 'settle', 'expect screen level_Page', 'expect coins 100',
-            'tap next_btn', 'settle', 'tap Level9', 'settle', 'expect coins 78', 'tap play_btn', 'settle', 'expect view img1']
+    return scriptkit.start(title, level=9, price=22, page=2)
 
 
-def tap(p): return f'tap {G}{p}'
-def drag(i, t): return f'drag {G}{i} {G}{t}'
-def vis(p): return f'expect visible {G}{p}'
-def hid(p): return f'expect hidden {G}{p}'
-def frame(p, n): return f'expect frame {G}{p} {n}'
 def turn(d, n): return [tap(d)] * n
 
 
@@ -120,15 +108,9 @@ def finale():
             drag('obj21', 'gate1'), 'settle', 'settle', 'expect coins 103']
 
 
-def write(name, lines):
-    with open(os.path.join(PLAY, name), 'w') as fh:
-        fh.write('\n'.join(lines) + '\n')
-    return len(lines)
-
-
 L = start('Level 9, the farmhouse kitchen and the knight\'s hall (game10).')
 L += to_hall() + bb() + cc() + coins([1, 2, 3, 4, 5]) + finale()
-write('game10.mks', L)
+SCRIPTS['game10.mks'] = L
 
 # The door: every way back leads to the first hub before it opens; its stages in the wrong order
 # do nothing; each stage is shown again on re-entry; once open it leads on from every entry.
@@ -146,7 +128,7 @@ D += ['# The jug before the knife, the chicken before the jug: nothing, and they
       '# Open, it leads to the hall on every entry.', tap('side6/doorclick'), 'expect view img2', 'expect flag hit1 1',
       tap('click12'), tap('closebtn'), 'expect view img2', tap('gateicon'), tap('downbtn'), 'expect view img2',
       tap('downbtn'), 'expect view img1', 'expect flag hit 1', tap('side6/doorclick'), 'expect view img2']
-write('game10_door.mks', D)
+SCRIPTS['game10_door.mks'] = D
 
 # The dials: cc before bb opens nothing; bb1 turned past its target spoils bb until img16 is
 # entered again; solved groups stop turning and the hubs show them on target. The wings in
@@ -180,7 +162,7 @@ for d, n in enumerate(CC):
     X += turn(f'cc{d + 1}', n - 1)
 X += ['expect flag hit18 1', 'settle', tap('cc1'), frame('cc1', 7), tap('side7/pott'), tap('closebtn'),
       frame('side7', 15), frame('cc2', 9)]
-write('game10_wings_and_dials.mks', X)
+SCRIPTS['game10_wings_and_dials.mks'] = X
 
 # The coins in another order, the bag of coins before the pot, the rusty sword's releases.
 C = start('Level 9 (game10): the coins in any order; the bag before the pot does nothing; the rusty sword opens its view.')
@@ -195,5 +177,4 @@ C += ['# The bag of coins before the pot: the hearth takes nothing.', tap('click
       tap('closebtn'), tap('click21'), drag('obj20', 'side10'), 'settle', tap('side10/swardd2'), tap('closebtn'),
       frame('side10', 39), tap('gateicon'), drag('obj21', 'gate1'), 'settle', 'settle',
       'expect coins 103']
-write('game10_coins_and_sword.mks', C)
-print(len(L), len(D), len(X), len(C))
+SCRIPTS['game10_coins_and_sword.mks'] = C

@@ -1,4 +1,5 @@
-# Writes levels/game10/room.json and levels/game10/art/*.svg: run `python3 levels/game10/gen/room.py`.
+# Writes levels/game10/room.json, levels/game10/art/*.svg and the playthrough scripts
+# tests/playthroughs/game10*.mks: run `python3 levels/game10/gen/room.py [--out ROOT]`.
 # The room is kept here as a program because its art and its symbols share positions and frame
 # counts; edit this file, run it, and look at the result with roomshot.
 import math
@@ -11,10 +12,11 @@ sys.path.insert(0, os.path.join(HERE, '..', '..', '..', 'tools', 'levelgen'))
 import art as A
 import targets as T
 from tiles import START as TILE_START, TARGET as TILE_TARGET
-from roomkit import (SYM, sym, part, keyed, child, k, span, hot, item_symbols, controls,
+import playthroughs
+from roomfiles import output_root, room_folder, write_scripts
+from roomkit import (SYM, sym, dial, part, keyed, child, k, span, hot, item_symbols, controls,
                      write_room, c, hs, rule, view_maker, room_controls, room_record)
 
-OUT = os.path.dirname(HERE)
 A.backgrounds(); A.controls(); ITEMS = A.items(); A.dial_faces(); A.tile_pictures(); T.targets()
 
 # ---------------- items ----------------
@@ -149,15 +151,8 @@ sym('side10_grind', 39, [
 
 
 # Dials: brass (the safe's aa and the cupboard's cc) and stone (the hall's bb), ten values each.
-def dial(name, face, n, nx, ny):
-    parts = [part(face)]
-    for v in range(1, n + 1):
-        parts.append({'art': f'g10_num{v}', 'x': nx, 'y': ny, 'from': v, 'to': v})
-    sym(name, n, parts)
-
-
-dial('dial_brass', 'g10_dial_brass', 10, 10, 8)
-dial('dial_stone', 'g10_dial_stone', 10, 10, 8)
+dial('dial_brass', 'g10_dial_brass', 10, 'g10_num', 10, 8)
+dial('dial_stone', 'g10_dial_stone', 10, 'g10_num', 10, 8)
 
 # The safe of img11 (the DialLockClip): six dials on its door, the knife inside.
 sym('safe_lock', 15, [
@@ -419,4 +414,6 @@ for n in range(1, 22):
 
 room = room_record('g10_', room_controls((468, 8), (236, 432), (8, 8)), ICONS, views, rules, clips, play_y=410)
 if __name__ == '__main__':
-    write_room(OUT, room)
+    root = output_root(__file__)
+    write_room(room_folder(root, 'game10'), room)
+    write_scripts(root, playthroughs.SCRIPTS)

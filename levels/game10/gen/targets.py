@@ -1,9 +1,8 @@
 # The pictures of Game10's targets: their bodies and the parts their frames move.
 import math
 
-from svg import *
-
-P = PAL
+from art import PAL as P
+from svgkit import *
 
 
 def feather_outline():

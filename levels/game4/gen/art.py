@@ -1,51 +1,28 @@
 # The pictures of Game4: a woodland hut (hub A) and its stone hall (hub B).
-from svg import *
+from functools import partial
 
+import surfaces
+from surfaces import planks
+from screens import end_rays, inventory_bar
+from svgkit import *
+
+PAL = {
+    'wall': '#6b4a2f', 'wall2': '#5a3d26', 'wallhi': '#7d5838', 'plank': '#4a311d',
+    'floor': '#3e2a1c', 'floor2': '#4a3322', 'dark': '#22170f', 'cream': '#e8d6a8',
+    'paper': '#efe3c2', 'ink': '#3a2a1a', 'gold': '#c9a15a', 'gold2': '#8f6c32',
+    'green': '#4f7a3a', 'green2': '#35562a', 'stone': '#8a8478', 'stone2': '#6a655c',
+    'stone3': '#a39d90', 'red': '#b5462e', 'fire': '#f0a030', 'fire2': '#f7d560',
+    'iron': '#4b4e54', 'iron2': '#34363b', 'honey': '#e0a020', 'water': '#4f8fb8',
+    'sky': '#9cc7de', 'magic': '#b58cf0', 'wood': '#9a6a3e', 'wood2': '#7a512d', 'wood3': '#b88552',
+}
 P = PAL
 W, H = 520, 484  # a View's picture; the inventory bar stands right of it
 
-
-def planks(x0, y0, w, h, n, c1, c2, line):
-    out = [rect(x0, y0, w, h, c1)]
-    pw = w / n
-    for i in range(n):
-        if i % 2:
-            out.append(rect(round(x0 + i * pw, 1), y0, round(pw, 1), h, c2))
-        out.append(path(f'M{x0 + i * pw:.1f} {y0} V{y0 + h}', stroke=line, sw=2))
-    return ''.join(out)
-
-
-def floorboards(y0, h, w=W):
-    out = [rect(0, y0, w, h, 'url(#fl)')]
-    for i in range(1, 6):
-        y = y0 + i * h / 6
-        out.append(path(f'M0 {y:.1f} H{w}', stroke=P['dark'], sw=1.5))
-    for i in range(8):
-        x = (i * 73) % w
-        out.append(path(f'M{x} {y0 + (i % 5) * h / 6:.1f} v{h / 6:.1f}', stroke=P['dark'], sw=1))
-    return out and ''.join(out)
-
-
-def fl_defs(y0, h):
-    return lgrad('fl', 0, y0, 0, y0 + h, [(0, P['floor2']), (1, P['floor'])])
-
-
-def stone_wall(x0, y0, w, h, rows=7):
-    out = [rect(x0, y0, w, h, 'url(#sw)')]
-    bh = h / rows
-    for r in range(rows):
-        y = y0 + r * bh
-        out.append(path(f'M{x0} {y:.1f} H{x0 + w}', stroke=P['stone2'], sw=2))
-        off = 0 if r % 2 else 40
-        x = x0 + off
-        while x < x0 + w:
-            out.append(path(f'M{x:.1f} {y:.1f} v{bh:.1f}', stroke=P['stone2'], sw=2))
-            x += 80
-    return ''.join(out)
-
-
-def sw_defs(y0, h):
-    return lgrad('sw', 0, y0, 0, y0 + h, [(0, '#7a746a'), (1, '#5d584f')])
+# The hut's floorboards have eight joints 73 apart; the hall's blocks are 80 wide.
+floorboards = partial(surfaces.floorboards, P, w=W, joints=8, step=73)
+fl_defs = partial(surfaces.floor_gradient, P)
+stone_wall = partial(surfaces.stone_wall, mortar=P['stone2'], block=80)
+sw_defs = partial(surfaces.stone_gradient, top='#7a746a', bottom='#5d584f')
 
 
 def backgrounds():
@@ -121,11 +98,7 @@ def backgrounds():
     art('g4_bg_cellar', W, H, body)
 
     # The inventory bar: two columns of seven slots.
-    defs = lgrad('ib', 0, 0, 80, 0, [(0, '#2e2014'), (1, '#3d2b1b')])
-    body = rect(0, 0, 80, H, 'url(#ib)') + path('M1 0 V484', stroke=P['gold2'], sw=2)
-    for i in range(14):
-        x, y = 5 + (i % 2) * 36, 12 + (i // 2) * 66
-        body += rect(x, y, 34, 34, '#1c140c', P['gold2'], 1.5, rx=4)
+    body, defs = inventory_bar(80, H, ('#2e2014', '#3d2b1b'), P['gold2'], 14, 2, (5, 12), (36, 66), 34, '#1c140c')
     art('g4_invbar', 80, H, body, defs)
 
     # Title and end pictures (full stage part of the room: 600 x 484).
@@ -138,10 +111,7 @@ def backgrounds():
     body += rect(280, 320, 40, 90, P['dark']) + rect(230, 280, 34, 30, P['fire2'], P['dark'], 2)
     body += circ(480, 80, 34, P['cream'])
     art('g4_title', 600, 484, body, defs)
-    defs = rgrad('es', 300, 240, 320, [(0, '#fff3c0'), (1, '#e0a040')])
-    body = rect(0, 0, 600, 484, 'url(#es)')
-    for i in range(12):
-        body += path(f'M300 240 L{300 + 400 * __import__("math").cos(i * 0.5236):.1f} {240 + 400 * __import__("math").sin(i * 0.5236):.1f}', stroke='#fff8d8', sw=10)
+    body, defs = end_rays(300, 240, 320, [(0, '#fff3c0'), (1, '#e0a040')], 400, '#fff8d8')
     body += path('M220 420 V250 Q300 150 380 250 V420 Z', fill='#fffbe8', stroke=P['stone3'], sw=10)
     art('g4_end', 600, 484, body, defs)
 

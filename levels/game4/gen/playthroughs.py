@@ -1,18 +1,14 @@
-# Writes the Game4 playthrough scripts (tests/playthroughs/game4*.mks): run
-# `python3 levels/game4/gen/playthroughs.py`.
-import os
+# The Game4 playthrough scripts (tests/playthroughs/game4.mks, game4_*.mks), which room.py
+# writes: SCRIPTS maps each script's file name to its lines.
+import scriptkit
+from scriptkit import ROOM as G, drag, tap
 
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
-PLAY = os.path.join(ROOT, 'tests', 'playthroughs')
+SCRIPTS = {}
+
 # Swaps of neighbouring tiles that sort the picture puzzle (see tiles.py).
 SW = [(16, 10), (10, 4), (4, 1), (15, 13), (13, 3), (3, 2), (12, 9), (9, 3), (3, 5), (11, 10), (10, 8), (8, 6), (15, 13), (13, 3), (3, 4), (14, 8), (8, 3), (12, 10), (10, 8), (16, 13), (13, 7), (12, 9), (13, 10), (11, 13), (15, 14), (16, 11), (11, 12), (15, 16), (16, 11), (15, 16)]
-G = 'Gamemc/'
 def start(title):
-    return [f'# {title}', '# Home screen, the level list, level 3 (10 coins), its title.', 'settle', 'expect screen Home_Page',
-            'tap play_btn', 'settle', 'expect screen level_Page', 'expect coins 100', 'tap Level3', 'settle',
-            'expect coins 90', 'tap play_btn', 'settle', 'expect view img1']
-def tap(p): return f'tap {G}{p}'
-def drag(i, t): return f'drag {G}{i} {G}{t}'
+    return scriptkit.start(title, level=3, price=10)
 def dials(name, n): return [tap(name)] * (n - 1)
 L = start('Level 3, the hut and its stone hall (game4).')
 L += ['# The box on the table opens with a tap; the knife.', tap('click1'), 'expect view img3', tap('side1'), 'settle',
@@ -61,7 +57,7 @@ L += ['expect flag hit19 1', 'settle', tap('lock/magicstick'), f'expect visible 
       f'expect frame {G}side12 69', tap('side12/walls'), f'expect visible {G}obj14',
       '# The walls mend the gate; the level ends and pays 25 coins.', tap('gateicon'), 'expect view gate',
       drag('obj14', 'gate1'), 'settle', 'expect coins 115']
-open(os.path.join(PLAY, 'game4.mks'), 'w').write('\n'.join(L) + '\n')
+SCRIPTS['game4.mks'] = L
 
 # Edge cases: the knife on an opened crate, the two hubs' navigation, the door on re-entry.
 E = start('Level 3 (game4): the knife on an opened crate; closebtn and downbtn return to the hub seen last.')
@@ -81,8 +77,7 @@ E += [tap('click1'), tap('side1'), 'settle', tap('side1/knife'), tap('closebtn')
       '# img1 again: the door stands open and leads on at once.', f'expect frame {G}door 20', tap('door/doorclick'),
       'expect view img2', '# The honey on the hub copy of the mouse hole: nothing.', tap('click13'), tap('honeyy'), tap('closebtn'),
       tap('downbtn'), drag('obj10', 'side12'), f'expect visible {G}obj10', 'expect flag hit16 0']
-open(os.path.join(PLAY, 'game4_navigation.mks'), 'w').write('\n'.join(E) + '\n')
-print(len(L), len(E))
+SCRIPTS['game4_navigation.mks'] = E
 
 # Edge cases of the hall: items that come too early do nothing, a single stone stays in its slot,
 # unsolved dials start again from 1.
@@ -120,5 +115,4 @@ O += ['settle', tap('lock/magicstick'), tap('closebtn'), drag('obj13', 'side12')
       f'expect visible {G}obj13', 'expect flag hit21 0',
       '# The safe, entered again, stands open with its dials back on 1.', tap('click11'), f'expect frame {G}lock 15',
       f'expect frame {G}lock/bb1 1', f'expect hidden {G}lock/magicstick']
-open(os.path.join(PLAY, 'game4_order.mks'), 'w').write('\n'.join(O) + '\n')
-print(len(O))
+SCRIPTS['game4_order.mks'] = O

@@ -1,4 +1,5 @@
-# Writes levels/game4/room.json and levels/game4/art/*.svg: run `python3 levels/game4/gen/room.py`.
+# Writes levels/game4/room.json, levels/game4/art/*.svg and the playthrough scripts
+# tests/playthroughs/game4*.mks: run `python3 levels/game4/gen/room.py [--out ROOT]`.
 # The room is kept here as a program because its art and its symbols share positions and frame
 # counts; edit this file, run it, and look at the result with roomshot.
 import os
@@ -8,10 +9,11 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, '..', '..', '..', 'tools', 'levelgen'))
 import art as A
-from roomkit import (SYM, sym, part, keyed, child, k, hot, without_children, item_symbols, controls,
+import playthroughs
+from roomfiles import output_root, room_folder, write_scripts
+from roomkit import (SYM, sym, dial, part, keyed, child, k, hot, without_children, item_symbols, controls,
                      write_room, c, hs, rule, allf, reveal, view_maker, icon_bar, room_controls, room_record)
 
-OUT = os.path.dirname(HERE)
 A.backgrounds(); A.controls(); ITEMS = A.items(); GRID = A.targets(); A.gate_and_basin()
 TB_START, TB_TARGET = list(range(16, 0, -1)), list(range(1, 17))  # the tile board's pictures by tile
 
@@ -100,15 +102,8 @@ sym('side9_cab', 15, [
 ], [child('cup', 'item_cup', 44, 40, [15, 15])])
 
 # Dials: aa (brass, nine values) and bb (iron, twelve values).
-def dial(name, face, n, nx, ny):
-    parts = [part(face)]
-    for v in range(1, n + 1):
-        parts.append({'art': f'g4_num{v}', 'x': nx, 'y': ny, 'from': v, 'to': v})
-    sym(name, n, parts)
-
-
-dial('dial_aa', 'g4_dial_face', 9, 10, 9)
-dial('dial_bb', 'g4_dial_face2', 12, 7, 11)
+dial('dial_aa', 'g4_dial_face', 9, 'g4_num', 10, 9)
+dial('dial_bb', 'g4_dial_face2', 12, 'g4_num', 7, 11)
 
 # side12 of img16: the mouse hole; the honey calls the mouse, which leaves paper1.
 sym('side12_hole', 43, [
@@ -370,4 +365,6 @@ ICONS = icon_bar(TAKEN, ICON_OF, 525, 12, 36, 66, examine={'wood': 'img5'})
 
 room = room_record('g4_', room_controls((468, 8), (236, 432), (8, 8)), ICONS, views, rules, clips)
 if __name__ == '__main__':
-    write_room(OUT, room)
+    root = output_root(__file__)
+    write_room(room_folder(root, 'game4'), room)
+    write_scripts(root, playthroughs.SCRIPTS)

@@ -1,51 +1,30 @@
 # The pictures of Game5: an owl-keeper's cabin at night (hub A) and its root cellar (hub B).
-from svg import *
+from functools import partial
+
+import surfaces
+from surfaces import planks
+from svgkit import *
 import tiles as T
 
+PAL = {
+    'wall': '#4d3b2c', 'wall2': '#3e2f23', 'wallhi': '#5c4735', 'plank': '#2e2219',
+    'floor': '#33271d', 'floor2': '#45362a', 'dark': '#1a130e', 'cream': '#eadcb4',
+    'paper': '#efe3c2', 'ink': '#2b2118', 'gold': '#d4aa50', 'gold2': '#9a7630',
+    'moss': '#5d7f3e', 'moss2': '#3f5a2a', 'stone': '#7d8086', 'stone2': '#5c5f66',
+    'stone3': '#a2a5ab', 'red': '#b04a34', 'ember': '#f08a30', 'ember2': '#f8d060',
+    'iron': '#54585f', 'iron2': '#383b40', 'night': '#1f2b45', 'night2': '#31446b', 'moon': '#e8ecd0',
+    'soil': '#5a3f27', 'soil2': '#3c2916', 'worm': '#d98c8c', 'owl': '#8a6a48', 'owl2': '#c8a878',
+    'wood': '#8d6239', 'wood2': '#6c4826', 'wood3': '#ad7d4c', 'ghost': '#cfe6f0', 'web': '#d8d8d8',
+    'green': '#3fa55a', 'blue': '#3f7fd0', 'water': '#4a90c8', 'flame': '#d8583a',
+}
 P = PAL
 W, H = 520, 484  # a View's picture; the inventory bar stands right of it
 
-
-def planks(x0, y0, w, h, n, c1, c2, line):
-    out = [rect(x0, y0, w, h, c1)]
-    pw = w / n
-    for i in range(n):
-        if i % 2:
-            out.append(rect(round(x0 + i * pw, 1), y0, round(pw, 1), h, c2))
-        out.append(path(f'M{x0 + i * pw:.1f} {y0} V{y0 + h}', stroke=line, sw=2))
-    return ''.join(out)
-
-
-def floorboards(y0, h, w=W):
-    out = [rect(0, y0, w, h, 'url(#fl)')]
-    for i in range(1, 6):
-        y = y0 + i * h / 6
-        out.append(path(f'M0 {y:.1f} H{w}', stroke=P['dark'], sw=1.5))
-    for i in range(9):
-        x = (i * 67) % w
-        out.append(path(f'M{x} {y0 + (i % 5) * h / 6:.1f} v{h / 6:.1f}', stroke=P['dark'], sw=1))
-    return ''.join(out)
-
-
-def fl_defs(y0, h):
-    return lgrad('fl', 0, y0, 0, y0 + h, [(0, P['floor2']), (1, P['floor'])])
-
-
-def stone_wall(x0, y0, w, h, rows=7):
-    out = [rect(x0, y0, w, h, 'url(#sw)')]
-    bh = h / rows
-    for r in range(rows):
-        y = y0 + r * bh
-        out.append(path(f'M{x0} {y:.1f} H{x0 + w}', stroke=P['stone2'], sw=2))
-        x = x0 + (0 if r % 2 else 36)
-        while x < x0 + w:
-            out.append(path(f'M{x:.1f} {y:.1f} v{bh:.1f}', stroke=P['stone2'], sw=2))
-            x += 72
-    return ''.join(out)
-
-
-def sw_defs(y0, h):
-    return lgrad('sw', 0, y0, 0, y0 + h, [(0, '#6e7076'), (1, '#4c4e54')])
+# The root cellar's blocks are 72 wide.
+floorboards = partial(surfaces.floorboards, P, w=W)
+fl_defs = partial(surfaces.floor_gradient, P)
+stone_wall = partial(surfaces.stone_wall, mortar=P['stone2'], block=72)
+sw_defs = partial(surfaces.stone_gradient, top='#6e7076', bottom='#4c4e54')
 
 
 def window(x, y, w, h):

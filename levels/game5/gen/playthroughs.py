@@ -1,28 +1,16 @@
-# Writes the Game5 playthrough scripts (tests/playthroughs/game5*.mks): run
-# `python3 levels/game5/gen/playthroughs.py`.
-import os
-import sys
-
-HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, HERE)
+# The Game5 playthrough scripts (tests/playthroughs/game5.mks, game5_*.mks), which room.py
+# writes: SCRIPTS maps each script's file name to its lines.
+import scriptkit
 import tiles as T
+from scriptkit import drag, frame, hidden, tap, visible as shown
 
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(HERE)))
-PLAY = os.path.join(ROOT, 'tests', 'playthroughs')
-G = 'Gamemc/'
+SCRIPTS = {}
 
 
 def start(title):
-    return [f'# {title}', '# Home screen, the level list, level 4 (12 coins), its title.', 'settle', 'expect screen Home_Page',
-            'tap play_btn', 'settle', 'expect screen level_Page', 'expect coins 100', 'tap Level4', 'settle',
-            'expect coins 88', 'tap play_btn', 'settle', 'expect view img1']
+    return scriptkit.start(title, level=4, price=12)
 
 
-def tap(p): return f'tap {G}{p}'
-def drag(i, t): return f'drag {G}{i} {G}{t}'
-def shown(p): return f'expect visible {G}{p}'
-def hidden(p): return f'expect hidden {G}{p}'
-def frame(p, n): return f'expect frame {G}{p} {n}'
 def dials(name, n): return [tap(name)] * (n - 1)
 
 
@@ -130,7 +118,6 @@ E2 += [hidden('txt'), tap('click10'), drag('obj9', 'side8'), 'settle', tap('side
        drag('obj5', 'side11'), drag('obj6', 'side11'), tap('closebtn'), tap('click13'), shown('side11/ann1'), shown('side11/ann2'),
        hidden('side11/ann3'), drag('obj7', 'side11'), drag('obj8', 'side11'), drag('obj9', 'side11'), 'settle', frame('side11', 63),
        shown('obj9'), tap('closebtn'), frame('side11', 63), frame('ghost', 41)]
-open(os.path.join(PLAY, 'game5.mks'), 'w').write('\n'.join(L) + '\n')
-open(os.path.join(PLAY, 'game5_owl.mks'), 'w').write('\n'.join(E) + '\n')
-open(os.path.join(PLAY, 'game5_slots.mks'), 'w').write('\n'.join(E2) + '\n')
-print(len(L), len(E), len(E2))
+SCRIPTS['game5.mks'] = L
+SCRIPTS['game5_owl.mks'] = E
+SCRIPTS['game5_slots.mks'] = E2

@@ -1,4 +1,5 @@
-# Writes levels/game5/room.json and levels/game5/art/*.svg: run `python3 levels/game5/gen/room.py`.
+# Writes levels/game5/room.json, levels/game5/art/*.svg and the playthrough scripts
+# tests/playthroughs/game5*.mks: run `python3 levels/game5/gen/room.py [--out ROOT]`.
 # The room is kept here as a program because its art and its symbols share positions and frame
 # counts; edit this file, run it, and look at the result with roomshot.
 import os
@@ -9,11 +10,12 @@ sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, '..', '..', '..', 'tools', 'levelgen'))
 import art as A
 import tiles as T
-from roomkit import (SYM, sym, part, keyed, child, k, span, hot, without_children, item_symbols, controls,
+import playthroughs
+from roomfiles import output_root, room_folder, write_scripts
+from roomkit import (SYM, sym, dial, part, keyed, child, k, span, hot, without_children, item_symbols, controls,
                      write_room, c, hs, rule, reveal, view_maker, icon_bar, room_controls, counters,
                      room_record)
 
-OUT = os.path.dirname(HERE)
 A.backgrounds(); A.controls(); A.items(); A.targets(); A.titles()
 
 # ---------------- items ----------------
@@ -188,14 +190,7 @@ for i, (bug, x, y) in enumerate(BUGS):
 sp_parts.append(keyed('g5_spider', [k(1, x=65, y=65), k(5, x=65, y=65), k(9, x=90, y=80), k(14, x=130, y=-80, alpha=0.6)]))
 sym('spider_web', 14, sp_parts)
 
-# Dials
-def dial(name, face, n, numart, nx, ny):
-    parts = [part(face)]
-    for v in range(1, n + 1):
-        parts.append({'art': f'{numart}{v}', 'x': nx, 'y': ny, 'from': v, 'to': v})
-    sym(name, n, parts)
-
-
+# Dials: aa (nine values) and cc (24) on one face, the chests' locks (ten) on the other.
 dial('dial_aa', 'g5_dial_face', 9, 'g5_num', 7, 8)
 dial('dial_cc', 'g5_dial_face', 24, 'g5_num', 7, 8)
 dial('dial_lock', 'g5_dial_face2', 10, 'g5_gnum', 7, 10)
@@ -504,4 +499,6 @@ ICONS = icon_bar(NAMES, ICON_OF, 525, 4, 38, 40, examine={'itm3': 'img20'})
 room = room_record('g5_', room_controls((468, 8), (236, 436), (8, 8)), ICONS, views, rules, clips,
                    counters=counters((562, 447)))
 if __name__ == '__main__':
-    write_room(OUT, room)
+    root = output_root(__file__)
+    write_room(room_folder(root, 'game5'), room)
+    write_scripts(root, playthroughs.SCRIPTS)

@@ -1,9 +1,19 @@
 # The pictures of Game6: a jungle temple's courtyard (hub img1) and the cave behind its
-# boulder door (hub img2). Every picture is registered in svg.ART under its art id.
+# boulder door (hub img2). Every picture is registered in svgkit.ART under its art id.
 import math
 
-from svg import *
+from screens import end_rays, inventory_bar
+from svgkit import *
 
+PAL = {
+    'sky': '#8fb8c8', 'leaf': '#3f6b34', 'leaf2': '#2b4c25', 'leaf3': '#5d8c45', 'stone': '#9a8f7a',
+    'stone2': '#766c5a', 'stone3': '#b8ad96', 'dark': '#231c14', 'earth': '#6b5236', 'earth2': '#55402a',
+    'wood': '#8a5a32', 'wood2': '#6a4224', 'wood3': '#a8743f', 'gold': '#d9b04a', 'gold2': '#9a7428',
+    'iron': '#5a5f66', 'iron2': '#3c4046', 'steel': '#c4ccd4', 'cream': '#efe2bd', 'red': '#b0442c',
+    'fire': '#f09a2a', 'fire2': '#f8d860', 'water': '#4c8fb5', 'cave': '#3a3128', 'cave2': '#2a231c',
+    'cave3': '#4d4236', 'gem': '#3fbf6a', 'gem2': '#1f7a40', 'shell': '#f2e4d2', 'shell2': '#c9a88a',
+    'clay': '#b5653e', 'clay2': '#8a4526', 'moss': '#6f8a3a',
+}
 P = PAL
 W, H = 490, 484  # a View's picture; the inventory bar stands right of it
 BAR_X = 490
@@ -121,11 +131,7 @@ def backgrounds():
     art('g6_bg_cave', W, H, body, defs)
 
     # The inventory bar: three columns of ten slots and the two counters' places below them.
-    defs = lgrad('ib', 0, 0, 110, 0, [(0, '#2e2418'), (1, '#3e3020')])
-    body = rect(0, 0, 110, H, 'url(#ib)') + path('M1 0 V484', stroke=P['gold2'], sw=2)
-    for i in range(30):
-        x, y = 4 + (i % 3) * 36, 6 + (i // 3) * 44
-        body += rect(x, y, 34, 34, '#1c160e', P['gold2'], 1.5, rx=4)
+    body, defs = inventory_bar(110, H, ('#2e2418', '#3e3020'), P['gold2'], 30, 3, (4, 6), (36, 44), 34, '#1c160e')
     body += rect(4, 446, 102, 32, '#1c160e', P['gold2'], 1.5, rx=6) + path('M55 448 V476', stroke=P['gold2'], sw=1.5)
     # the two counters' emblems: a conch shell and a marble
     body += path('M8 470 Q10 452 22 452 Q28 460 20 470 Z', fill=P['shell'], stroke=P['shell2'], sw=1.5)
@@ -142,11 +148,7 @@ def backgrounds():
     body += path('M250 410 V290 Q300 240 350 290 V410 Z', fill=P['dark'])
     body += rect(0, 400, 600, 84, P['earth2'])
     art('g6_title', 600, 484, body, defs)
-    defs = rgrad('es', 300, 260, 340, [(0, '#fff6c8'), (1, '#8ac070')])
-    body = rect(0, 0, 600, 484, 'url(#es)')
-    for i in range(12):
-        a = i * math.pi / 6
-        body += path(f'M300 260 L{300 + 420 * math.cos(a):.1f} {260 + 420 * math.sin(a):.1f}', stroke='#fffae0', sw=10)
+    body, defs = end_rays(300, 260, 340, [(0, '#fff6c8'), (1, '#8ac070')], 420, '#fffae0')
     body += path('M200 440 V260 Q300 150 400 260 V440 Z', fill='#fffdf0', stroke=P['stone3'], sw=12)
     body += rect(0, 440, 600, 44, P['leaf'])
     art('g6_end', 600, 484, body, defs)

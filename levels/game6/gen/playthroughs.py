@@ -1,31 +1,24 @@
-# Writes the Game6 playthrough scripts (tests/playthroughs/game6*.mks): run
-# `python3 levels/game6/gen/playthroughs.py`.
-import os
+# The Game6 playthrough scripts (tests/playthroughs/game6.mks, game6_*.mks), which room.py
+# writes: SCRIPTS maps each script's file name to its lines.
+import scriptkit
+from scriptkit import ROOM as G, turn_dials as dials
 
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
-PLAY = os.path.join(ROOT, 'tests', 'playthroughs')
-G = 'Gamemc/'
+SCRIPTS = {}
 
 
 def start(title):
-    return [f'# {title}', '# Home screen, the level list, level 5 (14 coins), its title.', 'settle', 'expect screen Home_Page',
-            'tap play_btn', 'settle', 'expect screen level_Page', 'expect coins 100', 'tap Level5', 'settle',
-            'expect coins 86', 'tap play_btn', 'settle', 'expect view img1']
+    return scriptkit.start(title, level=5, price=14)
 
 
-def tap(p, n=1): return [f'tap {G}{p}'] * n
-def drag(i, t): return [f'drag {G}{i} {G}{t}']
-def see(p): return [f'expect visible {G}{p}']
-def gone(p): return [f'expect hidden {G}{p}']
-def frame(p, n): return [f'expect frame {G}{p} {n}']
+# Each step is a list of lines, so that the scripts below splice them in with *.
+def tap(p, n=1): return [scriptkit.tap(p)] * n
+def drag(i, t): return [scriptkit.drag(i, t)]
+def see(p): return [scriptkit.visible(p)]
+def gone(p): return [scriptkit.hidden(p)]
+def frame(p, n): return [scriptkit.frame(p, n)]
 def text(p, t): return [f'expect text {G}{p} {t}']
 def view(v): return [f'expect view {v}']
 def flag(f, v=1): return [f'expect flag {f} {v}']
-def dials(prefix, values):
-    out = []
-    for i, v in enumerate(values):
-        out += tap(f'{prefix}{i + 1}', v - 1)
-    return out
 
 
 S = ['settle']
@@ -100,7 +93,7 @@ L += ['# The tablet of the courtyard gives the cave\'s dials: 10 and 8.', *tap('
       *see('greedam'), *S, *tap('greehit/sward'), *see('obj28'), *CLOSE, *see('greedam'), *frame('greehit', 23),
       '# The sword cuts the gate\'s vines; the level ends and pays 25 coins.', *tap('gateicon'), *view('gate'),
       *drag('obj28', 'gate1'), *S, 'expect coins 111']
-open(os.path.join(PLAY, 'game6.mks'), 'w').write('\n'.join(L) + '\n')
+SCRIPTS['game6.mks'] = L
 
 # Edge cases of the pillars and the hammer: either ball fits either pillar, a second ball goes
 # home, the hammer does nothing before a ball and stays until its fourth use.
@@ -127,7 +120,7 @@ E += ['# The hammer and the two balls, as in the solution.', *tap('click1'), *ta
       '# The iron chest, entered again, starts from 1 and now opens.', *tap('click13'), *frame('lockcc/cc1', 1),
       *dials('lockcc/cc', [2, 3, 5, 6]), *S, *frame('lockcc', 15), *tap('lockcc/steal'), *see('obj13'), *CLOSE,
       *frame('side13', 23), *frame('side14', 23)]
-open(os.path.join(PLAY, 'game6_pillars.mks'), 'w').write('\n'.join(E) + '\n')
+SCRIPTS['game6_pillars.mks'] = E
 
 # Edge cases of the second half: the cauldron's and the balance's items in the wrong order go
 # home, the solved cave dials keep turning without reopening, the statue keeps its head.
@@ -149,5 +142,4 @@ O += ['# Before the tablet is seen the cave\'s dials open nothing.', *tap('click
       *drag('obj14', 'side23'), *see('obj14'), *frame('side23', 1), *drag('obj16', 'side23'), *S, *frame('side23', 11),
       *drag('obj14', 'side23'), *see('obj14'), *frame('side23', 11), *CLOSE, *frame('side23', 11), *tap('click30'),
       *frame('side23', 11)]
-open(os.path.join(PLAY, 'game6_order.mks'), 'w').write('\n'.join(O) + '\n')
-print(len(L), len(E), len(O))
+SCRIPTS['game6_order.mks'] = O

@@ -1,4 +1,5 @@
-# Writes levels/game6/room.json and levels/game6/art/*.svg: run `python3 levels/game6/gen/room.py`.
+# Writes levels/game6/room.json, levels/game6/art/*.svg and the playthrough scripts
+# tests/playthroughs/game6*.mks: run `python3 levels/game6/gen/room.py [--out ROOT]`.
 # The room is kept here as a program because its art and its symbols share positions and frame
 # counts; edit this file, run it, and look at the result with roomshot.
 import os
@@ -8,10 +9,11 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, '..', '..', '..', 'tools', 'levelgen'))
 import art as A
-from roomkit import (SYM, sym, part, child, k, hot, without_children, item_symbols, controls, write_room, c,
+import playthroughs
+from roomfiles import output_root, room_folder, write_scripts
+from roomkit import (SYM, sym, view_maker, dial, part, child, k, hot, without_children, item_symbols, controls, write_room, c,
                      hs, rule, allf, icon_bar, room_controls, counters, room_record)
 
-OUT = os.path.dirname(HERE)
 A.backgrounds(); A.controls(); ITEMS = A.items(); A.targets()
 
 # Unlike the shared keyed(), the frame span is given by position.
@@ -82,12 +84,8 @@ sym('side1_log', 3, [
 
 
 # The dial-lock chests: dials in the window, the door opens on the prize.
-def dial(name, n):
-    sym(name, n, [part('g6_dial_face')] + [only(f'g6_num{v}', 10, 12, v, v) for v in range(1, n + 1)])
-
-
-dial('dial9', 9)
-dial('dial12', 12)
+dial('dial9', 'g6_dial_face', 9, 'g6_num', 10, 12)
+dial('dial12', 'g6_dial_face', 12, 'g6_num', 10, 12)
 
 
 def dial_lock(name, dials, prize):
@@ -301,19 +299,7 @@ sym('gate_exit', 60, [
 
 # ---------------- views ----------------
 BAR = {'art': 'g6_invbar', 'x': A.BAR_X, 'y': 0}
-
-
-def view(label, kind, bg, children=(), hotspots=(), pickUps=(), restore=(), extra_art=(), sets=None):
-    v = {'label': label, 'kind': kind, 'art': [{'art': bg}] + list(extra_art) + [BAR], 'children': list(children)}
-    if sets:
-        v['sets'] = sets
-    if hotspots:
-        v['hotspots'] = list(hotspots)
-    if pickUps:
-        v['pickUps'] = list(pickUps)
-    if restore:
-        v['restore'] = list(restore)
-    return v
+view = view_maker(BAR, sets_first=False)
 
 
 def flag(f, is_=1):
@@ -629,4 +615,6 @@ ICONS = icon_bar(ORDER, ICON_OF, A.BAR_X + 4, 6, 36, 44, columns=3, examine={'ha
 room = room_record('g6_', room_controls((440, 6), (221, 436), (6, 6)), ICONS, views, rules, clips, play_y=410,
                    counters=counters((A.BAR_X + 24, 448), (A.BAR_X + 76, 448)))
 if __name__ == '__main__':
-    write_room(OUT, room)
+    root = output_root(__file__)
+    write_room(room_folder(root, 'game6'), room)
+    write_scripts(root, playthroughs.SCRIPTS)

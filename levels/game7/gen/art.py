@@ -1,41 +1,27 @@
 # The pictures of Game7: a castle armoury (hub A) and the knight's chamber behind its door (hub B).
 import math
-from svg import *
+from functools import partial
 
+import surfaces
+from screens import end_rays, inventory_bar
+from svgkit import *
+
+PAL = {
+    'stone': '#7f7a72', 'stone2': '#5f5a53', 'stone3': '#a29c90', 'dark': '#1d1a17', 'mortar': '#4c4843',
+    'wood': '#8a5a34', 'wood2': '#6a4225', 'wood3': '#a8744a', 'plank': '#3f2816',
+    'floor': '#3b2e24', 'floor2': '#4d3c2e', 'iron': '#53575e', 'iron2': '#383b40', 'steel': '#c9d0d6',
+    'gold': '#d4a640', 'gold2': '#8e6a22', 'red': '#9e2b25', 'red2': '#6e1c18', 'cream': '#ecdcb0',
+    'paper': '#efe2bf', 'ink': '#33261a', 'fire': '#f09a2a', 'fire2': '#f8d85a', 'green': '#4d7a3c',
+    'blue': '#3d5f8e', 'sand': '#d9b86a', 'white': '#f4f1ea', 'black': '#262422',
+}
 P = PAL
 W, H = 480, 484  # a View's picture; the inventory bar stands right of it
 
-
-def stone_wall(x0, y0, w, h, rows=7, grad='sw'):
-    out = [rect(x0, y0, w, h, f'url(#{grad})')]
-    bh = h / rows
-    for r in range(rows):
-        y = y0 + r * bh
-        out.append(path(f'M{x0} {y:.1f} H{x0 + w}', stroke=P['mortar'], sw=2))
-        x = x0 + (0 if r % 2 else 35)
-        while x < x0 + w:
-            out.append(path(f'M{x:.1f} {y:.1f} v{bh:.1f}', stroke=P['mortar'], sw=2))
-            x += 70
-    return ''.join(out)
-
-
-def sw_defs(y0, h, a='#857f76', b='#5e5952', grad='sw'):
-    return lgrad(grad, 0, y0, 0, y0 + h, [(0, a), (1, b)])
-
-
-def floorboards(y0, h, w=W):
-    out = [rect(0, y0, w, h, 'url(#fl)')]
-    for i in range(1, 6):
-        y = y0 + i * h / 6
-        out.append(path(f'M0 {y:.1f} H{w}', stroke=P['dark'], sw=1.5))
-    for i in range(9):
-        x = (i * 67) % w
-        out.append(path(f'M{x} {y0 + (i % 5) * h / 6:.1f} v{h / 6:.1f}', stroke=P['dark'], sw=1))
-    return ''.join(out)
-
-
-def fl_defs(y0, h):
-    return lgrad('fl', 0, y0, 0, y0 + h, [(0, P['floor2']), (1, P['floor'])])
+# The armoury's floorboards have nine joints 67 apart; its walls' blocks are 70 wide.
+floorboards = partial(surfaces.floorboards, P, w=W)
+fl_defs = partial(surfaces.floor_gradient, P)
+stone_wall = partial(surfaces.stone_wall, mortar=P['mortar'], block=70)
+sw_defs = partial(surfaces.stone_gradient, top='#857f76', bottom='#5e5952')
 
 
 def banner(x, y, c):
@@ -124,11 +110,7 @@ def backgrounds():
     art('g7_bg_clue', W, H, body, defs)
 
     # The inventory bar: three columns of ten slots; the last row holds the two counters.
-    defs = lgrad('ib', 0, 0, 120, 0, [(0, '#2b211a'), (1, '#3b2d22')])
-    body = rect(0, 0, 120, H, 'url(#ib)') + path('M1 0 V484', stroke=P['gold2'], sw=2)
-    for i in range(30):
-        x, y = 4 + (i % 3) * 38, 8 + (i // 3) * 47
-        body += rect(x - 1, y - 1, 36, 36, '#1a140f', P['gold2'], 1.5, rx=4)
+    body, defs = inventory_bar(120, H, ('#2b211a', '#3b2d22'), P['gold2'], 30, 3, (3, 7), (38, 47), 36, '#1a140f')
     body += circ(48, 462, 5, P['gold'], P['gold2'], 1) + path('M84 462 l4 -5 l4 5 l-4 5 Z', fill=P['green'])
     art('g7_invbar', 120, H, body, defs)
 
@@ -142,11 +124,7 @@ def backgrounds():
     body += path('M250 420 V300 Q300 250 350 300 V420 Z', fill=P['dark']) + rect(0, 410, 600, 74, '#29301f')
     body += banner(110, 150, P['red']) + banner(455, 150, P['blue'])
     art('g7_title', 600, 484, body, defs)
-    defs = rgrad('es', 300, 240, 330, [(0, '#fff3c0'), (1, '#d89a3a')])
-    body = rect(0, 0, 600, 484, 'url(#es)')
-    for i in range(12):
-        a = i * math.pi / 6
-        body += path(f'M300 240 L{300 + 400 * math.cos(a):.1f} {240 + 400 * math.sin(a):.1f}', stroke='#fff8d8', sw=10)
+    body, defs = end_rays(300, 240, 330, [(0, '#fff3c0'), (1, '#d89a3a')], 400, '#fff8d8')
     body += sword_big(300, 240, 1.4)
     art('g7_end', 600, 484, body, defs)
 

@@ -1,32 +1,16 @@
-# Writes the Game7 playthrough scripts (tests/playthroughs/game7*.mks): run
-# `python3 levels/game7/gen/playthroughs.py`.
-import os
+# The Game7 playthrough scripts (tests/playthroughs/game7.mks, game7_*.mks), which room.py
+# writes: SCRIPTS maps each script's file name to its lines.
+import scriptkit
+from scriptkit import drag, frame, hidden as hid, tap, turn_dials as dials, visible as vis
 
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
-PLAY = os.path.join(ROOT, 'tests', 'playthroughs')
-G = 'Gamemc/'
+SCRIPTS = {}
+
 # Neighbour swaps on the line of ten stones: each black stone in turn walks left past the five white ones.
 SW = [(p, p + 1) for i in range(5) for p in range(5 + i, i, -1)]
 
 
 def start(title):
-    return [f'# {title}', '# Home screen, the level list, level 6 (16 coins), its title.', 'settle', 'expect screen Home_Page',
-            'tap play_btn', 'settle', 'expect screen level_Page', 'expect coins 100', 'tap Level6', 'settle',
-            'expect coins 84', 'tap play_btn', 'settle', 'expect view img1']
-
-
-def tap(p): return f'tap {G}{p}'
-def drag(i, t): return f'drag {G}{i} {G}{t}'
-def vis(p): return f'expect visible {G}{p}'
-def hid(p): return f'expect hidden {G}{p}'
-def frame(p, n): return f'expect frame {G}{p} {n}'
-
-
-def dials(prefix, code):
-    out = []
-    for d, n in enumerate(code):
-        out += [tap(f'{prefix}{d + 1}')] * (n - 1)
-    return out
+    return scriptkit.start(title, level=6, price=16)
 
 
 def take(p, icon): return [tap(p), vis(icon)]
@@ -93,7 +77,7 @@ L += ['expect text Gamemc/txt1 "4"', tap('closebtn'), '# Four figures on the she
 L += ['# The key opens the weapon case: the sword.'] + HUB_A + [tap('click31'), drag('obj27', 'side28'), 'settle'] + take('side28/swardd', 'obj28')
 L += ['# The sword in the gate\'s slot ends the level and pays 25 coins.', tap('closebtn'), tap('gateicon'), 'expect view gate',
       drag('obj28', 'gate1'), 'settle', 'expect coins 109']
-open(os.path.join(PLAY, 'game7.mks'), 'w').write('\n'.join(L) + '\n')
+SCRIPTS['game7.mks'] = L
 
 # Edge cases of hub A: a star alone fills only its slot, an egg over an opened bird changes nothing,
 # and the aa lock waits for the crate.
@@ -108,8 +92,7 @@ E += [tap('lockaa/aa4')] * 5 + [frame('lockaa/aa4', 10), frame('lockaa', 15)]
 E += [tap('closebtn'), '# One star in the plaque shows its slot; the plaque stays shut.', tap('click10'), drag('obj3', 'side4'),
       frame('side4/st1', 2), frame('side4/st2', 1), frame('side4', 1), tap('closebtn'), tap('click10'), frame('side4/st1', 2),
       tap('closebtn')]
-open(os.path.join(PLAY, 'game7_hub_a.mks'), 'w').write('\n'.join(E) + '\n')
-print(len(L), len(E))
+SCRIPTS['game7_hub_a.mks'] = E
 
 # Edge cases of hub B: the gate and the close-ups return to the hub seen last, the chest's code
 # set before the clue opens nothing, and the solved chest keeps its dials for good.
@@ -125,5 +108,4 @@ B += ['expect flag hit17 1', 'settle', frame('side10', 22), tap('closebtn'), fra
       '# The oil jar\'s mirror on the hub shows the torch until it is taken.', tap('click16'), drag('obj12', 'side11'), 'settle',
       tap('closebtn'), frame('side11', 5), vis('side11/wroom1'), tap('click16')] + take('side11/wroom1', 'obj13') + [
       tap('closebtn'), hid('side11/wroom1')]
-open(os.path.join(PLAY, 'game7_hub_b.mks'), 'w').write('\n'.join(B) + '\n')
-print(len(B))
+SCRIPTS['game7_hub_b.mks'] = B

@@ -1,4 +1,5 @@
-# Writes levels/game7/room.json and levels/game7/art/*.svg: run `python3 levels/game7/gen/room.py`.
+# Writes levels/game7/room.json, levels/game7/art/*.svg and the playthrough scripts
+# tests/playthroughs/game7*.mks: run `python3 levels/game7/gen/room.py [--out ROOT]`.
 # The room is kept here as a program because its art and its symbols share positions and frame
 # counts; edit this file, run it, and look at the result with roomshot.
 import math
@@ -9,10 +10,11 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, '..', '..', '..', 'tools', 'levelgen'))
 import art as A
-from roomkit import (SYM, sym, part, keyed, child, k, span, hot, item_symbols, controls, write_room, c, hs,
+import playthroughs
+from roomfiles import output_root, room_folder, write_scripts
+from roomkit import (SYM, sym, view_maker, dial_row, dial, part, keyed, child, k, span, hot, item_symbols, controls, write_room, c, hs,
                      rule, allf, reveal, icon_bar, room_controls, counters, room_record)
 
-OUT = os.path.dirname(HERE)
 A.backgrounds(); A.controls(); ITEMS = A.items(); A.targets()
 
 # ---------------- items ----------------
@@ -247,14 +249,9 @@ sym('gate_exit', 60, [
 
 
 # Dials: ten values in three designs.
-def dial(name, face, nx, ny):
-    parts = [part(face)] + [{'art': f'g7_num{v}', 'x': nx, 'y': ny, 'from': v, 'to': v} for v in range(1, 11)]
-    sym(name, 10, parts)
-
-
-dial('dial_iron', 'g7_dial_iron', 7, 11)
-dial('dial_brass', 'g7_dial_brass', 10, 9)
-dial('dial_wood', 'g7_dial_wood', 8, 11)
+dial('dial_iron', 'g7_dial_iron', 10, 'g7_num', 7, 11)
+dial('dial_brass', 'g7_dial_brass', 10, 'g7_num', 10, 9)
+dial('dial_wood', 'g7_dial_wood', 10, 'g7_num', 8, 11)
 
 # The sequencer dials: the number in a rim of nine lamps; reaching position k flashes lamp k-1.
 for key in 'mnop':
@@ -329,18 +326,7 @@ sym('tileboard', 1, [part('g7_tb_frame')],
 
 # ---------------- views ----------------
 BAR = {'art': 'g7_invbar', 'x': 480, 'y': 0}
-
-
-def view(label, kind, bg, children=(), hotspots=(), pickUps=(), restore=(), extra_art=(), **kw):
-    v = {'label': label, 'kind': kind, 'art': [{'art': bg}] + list(extra_art) + [BAR], 'children': list(children)}
-    if hotspots:
-        v['hotspots'] = list(hotspots)
-    if pickUps:
-        v['pickUps'] = list(pickUps)
-    if restore:
-        v['restore'] = list(restore)
-    v.update(kw)
-    return v
+view = view_maker(BAR, sets_first=False)
 
 
 def R(name, of=None):
@@ -348,10 +334,6 @@ def R(name, of=None):
     if of:
         d['of'] = of
     return d
-
-
-def dial_row(prefix, n, symbol, x0, y, step, s=None):
-    return [c(f'{prefix}{i + 1}', symbol, round(x0 + i * step, 1), y, s) for i in range(n)]
 
 
 views = []
@@ -644,4 +626,6 @@ ICONS = icon_bar(ORDER, ICON_OF, 484, 8, 38, 47, columns=3, examine=EXAMINE)
 room = room_record('g7_', room_controls((428, 8), (216, 434), (8, 8)), ICONS, views, rules, clips,
                    counters=counters((522, 432), (560, 432)))
 if __name__ == '__main__':
-    write_room(OUT, room)
+    root = output_root(__file__)
+    write_room(room_folder(root, 'game7'), room)
+    write_scripts(root, playthroughs.SCRIPTS)

@@ -1,6 +1,6 @@
 # The target symbols of Game8: their frames, moving parts and item children. Rest frames match
 # the clip instances in room.py (a reveal rests on its last frame and offers its item there).
-from symbols import sym, part, keyed, child, k
+from symbols import sym, part, keyed, child, k, dial
 from targets import SLOTS14
 
 # side1: the basket, tapped open (3 frames)
@@ -123,8 +123,8 @@ sym('soilbox', 1, [part('g8_soilbox')])
 sym('jar', 1, [part('g8_jar')])
 
 # The dials: values 1..10 as seven-segment numbers
-for name, face, num in (('dial_aa', 'g8_dial', 'g8_num'), ('dial_cc', 'g8_dial_dark', 'g8_numl')):
-    sym(name, 10, [part(face)] + [{'art': f'{num}{v}', 'x': 6, 'y': 7, 'from': v, 'to': v} for v in range(1, 11)])
+dial('dial_aa', 'g8_dial', 10, 'g8_num', 6, 7)
+dial('dial_cc', 'g8_dial_dark', 10, 'g8_numl', 6, 7)
 
 # The memory board: twelve cards (faces 1..6, back 7) at fixed places, pairs k and k+6 apart
 sym('card', 7, [{'art': f'g8_card{f}', 'x': -22, 'y': -30, 'from': f, 'to': f} for f in range(1, 7)] +

@@ -1,16 +1,13 @@
-# Writes the Game8 playthrough scripts (tests/playthroughs/game8*.mks): run
-# `python3 levels/game8/gen/playthroughs.py`.
-import os
+# The Game8 playthrough scripts (tests/playthroughs/game8.mks, game8_*.mks), which room.py
+# writes: SCRIPTS maps each script's file name to its lines.
+import scriptkit
+from scriptkit import ROOM as G
 
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
-PLAY = os.path.join(ROOT, 'tests', 'playthroughs')
-G = 'Gamemc/'
+SCRIPTS = {}
 
 
 def start(title):
-    return [f'# {title}', '# Home screen, the level list, level 7 (18 coins) on the second page, its title.', 'settle', 'expect screen Home_Page',
-            'tap play_btn', 'settle', 'expect screen level_Page', 'expect coins 100', 'tap next_btn', 'settle', 'tap Level7', 'settle',
-            'expect coins 82', 'tap play_btn', 'settle', 'expect view img1']
+    return scriptkit.start(title, level=7, price=18, page=2)
 
 
 class Walk:
@@ -22,10 +19,10 @@ class Walk:
         self.on_hub = True
 
     def tap(self, p, n=1):
-        self.L.extend([f'tap {G}{p}'] * n)
+        self.L.extend([scriptkit.tap(p)] * n)
 
     def drag(self, i, t):
-        self.L.append(f'drag {G}{i} {G}{t}')
+        self.L.append(scriptkit.drag(i, t))
 
     def expect(self, what, p, v=None):
         self.L.append(f'expect {what} {G}{p}' + (f' {v}' if v is not None else ''))
@@ -133,7 +130,7 @@ def solution(w):
 
 L = start('Level 7, the farmhouse of three rooms (game8).')
 solution(Walk(L))
-open(os.path.join(PLAY, 'game8.mks'), 'w').write('\n'.join(L) + '\n')
+SCRIPTS['game8.mks'] = L
 
 # Edge cases: the arrows walk one hub at a time; close and down return to the hub seen last; the
 # crank keeps no turn across entries; a spoiled dial board starts again on entry.
@@ -165,7 +162,7 @@ E.append('expect flag hit4 0'); w.go_hub(3); w.tap('click2'); w.on_hub = False; 
 for kk in range(1, 25):
     w.tap(f'aa{kk}', (kk + 2) // 3 - 1)
 E.append('expect flag hit4 1'); w.go_hub(3); w.expect('frame', 'aa24', 8)
-open(os.path.join(PLAY, 'game8_navigation.mks'), 'w').write('\n'.join(E) + '\n')
+SCRIPTS['game8_navigation.mks'] = E
 
 # The final objective in another order: the coin first, then the cats, the second cat on the
 # cushion that already holds one does nothing; the cabinet opens from the cushion's view.
@@ -183,5 +180,4 @@ w.open(1, 'click28', 'img33'); w.drag('obj18', 'side17')
 O += ['expect view img1', 'expect flag hit47 1', 'settle']; w.on_hub = True
 w.expect('frame', 'ffdoor', 15); w.tap('click1'); w.tap('closebtn'); w.expect('frame', 'ffdoor', 15)
 w.tap('ffdoor/swardd'); w.tap('gateicon'); w.drag('obj30', 'gate1'); O += ['settle', 'expect coins 107']
-open(os.path.join(PLAY, 'game8_final_order.mks'), 'w').write('\n'.join(O) + '\n')
-print(len(L), len(E), len(O))
+SCRIPTS['game8_final_order.mks'] = O

@@ -1,4 +1,5 @@
-# Writes levels/game8/room.json and levels/game8/art/*.svg: run `python3 levels/game8/gen/room.py`.
+# Writes levels/game8/room.json, levels/game8/art/*.svg and the playthrough scripts
+# tests/playthroughs/game8*.mks: run `python3 levels/game8/gen/room.py [--out ROOT]`.
 # The room is kept here as a program because its art, its symbols and the hub copies share
 # positions and frame counts; edit this file, run it, and look at the result with roomshot.
 import os
@@ -6,13 +7,15 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
+sys.path.insert(0, os.path.join(HERE, '..', '..', '..', 'tools', 'levelgen'))
 import art as A
 import targets as T
+import playthroughs
+from roomfiles import output_root, room_folder, write_scripts
 from symbols import (SYM, sym, part, keyed, child, k, hot, item_symbols, controls, write_room, room_controls, counters,
                      room_record, icon_bar, rule, reveal as kit_reveal)
 import layout as L
 
-OUT = os.path.dirname(HERE)
 A.backgrounds(); A.controls(); ITEMS = A.items(); A.digits(); T.box_furniture()
 item_symbols(ITEMS)
 import designs  # noqa: F401  (defines the target symbols)
@@ -156,4 +159,6 @@ controls('g8_', ('btn_close', 'btn_down', 'btn_left', 'btn_right', 'gate_icon', 
 room = room_record('g8_', room_controls((436, 6), (216, 438), (6, 6), left=(4, 214), right=(436, 214)), icons, views,
                    rules, clips, hubs=3, counters=counters((512, 452), (566, 452)))
 if __name__ == '__main__':
-    write_room(OUT, room, 'views', len(views), 'rules', len(rules), 'clips', len(clips))
+    root = output_root(__file__)
+    write_room(room_folder(root, 'game8'), room, 'views', len(views), 'rules', len(rules), 'clips', len(clips))
+    write_scripts(root, playthroughs.SCRIPTS)

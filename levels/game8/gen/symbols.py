@@ -5,7 +5,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', '..', 'tools', 'levelgen'))
 import roomkit  # noqa: E402
-from roomkit import (SYM, sym, part, keyed, k, hot, controls, view_maker, write_room,  # noqa: E402,F401
+from roomkit import (SYM, sym, part, keyed, k, hot, dial, controls, view_maker, write_room,  # noqa: E402,F401
                      room_controls, counters, room_record, icon_bar, rule, reveal)
 
 

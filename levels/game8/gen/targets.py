@@ -1,9 +1,7 @@
 # The pictures of Game8's targets: furniture that opens, the crank, the worm box, the jar,
 # the memory cards, the locks and the yard gate. Each is drawn at its close-up size.
-from svg import *
-from art import PIECE_COLS
-
-P = PAL
+from art import PAL as P, PIECE_COLS
+from svgkit import *
 
 
 def box_furniture():

@@ -1,20 +1,28 @@
 # The pictures of Game9: a fisher's lodge on a frozen lake (hub A, the kitchen with its hearth)
 # and its storeroom behind the locked door (hub B). Every picture is drawn in its own box with
 # its origin at the top left; the room places and scales them.
-from svg import *
+from functools import partial
 
+import surfaces
+from surfaces import planks
+from svgkit import *
+
+PAL = {
+    'wall': '#5d6b72', 'wall2': '#4a565c', 'wallhi': '#6c7a80', 'plank': '#333d42',
+    'floor': '#4a3a2c', 'floor2': '#5a4634', 'dark': '#1d2226', 'cream': '#eee4cc',
+    'paper': '#efe6cf', 'ink': '#2c2a26', 'gold': '#d2aa55', 'gold2': '#8d6a2c',
+    'green': '#5a8a4a', 'green2': '#3c6332', 'stone': '#8c8a84', 'stone2': '#6b6964',
+    'stone3': '#a8a59c', 'red': '#b0432f', 'fire': '#f19a2c', 'fire2': '#fbd95a',
+    'iron': '#4a4f55', 'iron2': '#33373c', 'ice': '#bfe3f0', 'ice2': '#8cc4dc', 'water': '#4a8fc0',
+    'sky': '#a8d4ea', 'fish': '#8fa6b4', 'fish2': '#62798a', 'wood': '#9a6b40', 'wood2': '#74502e', 'wood3': '#bd8a55',
+    'sand': '#e0c27a', 'sand2': '#b8984f', 'clay': '#b8663c', 'clay2': '#8a4a2a', 'glass': '#cfe8ee',
+}
 P = PAL
 W, H = 520, 484  # a View's picture; the inventory bar stands right of it
 
-
-def planks(x0, y0, w, h, n, c1, c2, line):
-    out = [rect(x0, y0, w, h, c1)]
-    pw = w / n
-    for i in range(n):
-        if i % 2:
-            out.append(rect(round(x0 + i * pw, 1), y0, round(pw, 1), h, c2))
-        out.append(path(f'M{x0 + i * pw:.1f} {y0} V{y0 + h}', stroke=line, sw=2))
-    return ''.join(out)
+# The lodge's floorboards: nine joints 67 apart, from 20 in.
+floor = partial(surfaces.floorboards, P, w=W, shift=20)
+fl_defs = partial(surfaces.floor_gradient, P)
 
 
 def logs_wall(x0, y0, w, h, rows):
@@ -27,21 +35,6 @@ def logs_wall(x0, y0, w, h, rows):
         out.append(path(f'M{x0} {y + lh - 1:.1f} H{x0 + w}', stroke=P['plank'], sw=3))
         out.append(path(f'M{x0} {y + 4:.1f} H{x0 + w}', stroke='#7f8d93', sw=1))
     return ''.join(out)
-
-
-def floor(y0, h, w=W):
-    out = [rect(0, y0, w, h, 'url(#fl)')]
-    for i in range(1, 6):
-        y = y0 + i * h / 6
-        out.append(path(f'M0 {y:.1f} H{w}', stroke=P['dark'], sw=1.5))
-    for i in range(9):
-        x = (i * 67 + 20) % w
-        out.append(path(f'M{x} {y0 + (i % 5) * h / 6:.1f} v{h / 6:.1f}', stroke=P['dark'], sw=1))
-    return ''.join(out)
-
-
-def fl_defs(y0, h):
-    return lgrad('fl', 0, y0, 0, y0 + h, [(0, P['floor2']), (1, P['floor'])])
 
 
 def note(x, y, w, h):

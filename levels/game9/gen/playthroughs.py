@@ -1,30 +1,13 @@
-# Writes the Game9 playthrough scripts (tests/playthroughs/game9*.mks): run
-# `python3 levels/game9/gen/playthroughs.py`.
-import os
+# The Game9 playthrough scripts (tests/playthroughs/game9.mks, game9_*.mks), which room.py
+# writes: SCRIPTS maps each script's file name to its lines.
+import scriptkit
+from scriptkit import drag, frame, hidden as hid, tap, turn_dials as dials, visible as vis
 
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
-PLAY = os.path.join(ROOT, 'tests', 'playthroughs')
-G = 'Gamemc/'
+SCRIPTS = {}
 
 
 def start(title):
-    return [f'# {title}', '# Home screen, the level list, level 8 (20 coins) on the second page, its title.', 'settle',
-            'expect screen Home_Page', 'tap play_btn', 'settle', 'expect screen level_Page', 'expect coins 100',
-            'tap next_btn', 'settle', 'tap Level8', 'settle', 'expect coins 80', 'tap play_btn', 'settle', 'expect view img1']
-
-
-def tap(p): return f'tap {G}{p}'
-def drag(i, t): return f'drag {G}{i} {G}{t}'
-def vis(p): return f'expect visible {G}{p}'
-def hid(p): return f'expect hidden {G}{p}'
-def frame(p, n): return f'expect frame {G}{p} {n}'
-
-
-def dials(group, code):
-    out = []
-    for d, n in enumerate(code):
-        out += [tap(f'{group}{d + 1}')] * (n - 1)
-    return out
+    return scriptkit.start(title, level=8, price=20, page=2)
 
 
 def flips(pairs):
@@ -84,7 +67,7 @@ L += ['expect flag hit27 1', 'settle', tap('side12/keyy'), vis('obj16'), tap('cl
       tap('side13/swardd'), vis('obj17'), tap('closebtn'),
       '# The sword cuts the front door\'s chain; the level ends and pays 25 coins.', tap('gateicon'), 'expect view gate',
       drag('obj17', 'gate1'), 'settle', 'expect coins 105']
-open(os.path.join(PLAY, 'game9.mks'), 'w').write('\n'.join(L) + '\n')
+SCRIPTS['game9.mks'] = L
 
 # Edge cases of the first hub: unarmed dials, the hearth's order, the door's way to the second hub.
 E = start('Level 8 (game9): dials before their clue, the hearth out of order, the way to the storeroom.')
@@ -113,7 +96,7 @@ E += ['expect flag hit3 1', 'settle', tap('aa1'), frame('aa1', 3), tap('side1/ax
       '# From the storeroom a close-up and the gate return to img2; downbtn leads to img1.', tap('click9'), tap('closebtn'),
       'expect view img2', tap('gateicon'), tap('downbtn'), 'expect view img2', tap('downbtn'), 'expect view img1',
       'expect flag hit 1', 'expect flag hit1 0', frame('side6', 20), hid('click7')]
-open(os.path.join(PLAY, 'game9_hearth_and_door.mks'), 'w').write('\n'.join(E) + '\n')
+SCRIPTS['game9_hearth_and_door.mks'] = E
 
 # Edge cases of the second hub: the memory board, the nest, the groups armed late.
 O = start('Level 8 (game9): the memory board\'s miss and re-entry, the nest\'s button, dials armed late.') + TO_DOOR
@@ -146,5 +129,4 @@ O += ['expect flag hit24 0', frame('side9', 1), tap('closebtn'),
       '# The purple chest\'s dials before the vase lights the niche: nothing.', tap('click17')]
 O += dials('dd', [8, 9, 10, 7])
 O += ['expect flag hit27 0', frame('side12', 1), tap('closebtn'), 'expect view img2', 'expect coins 80']
-open(os.path.join(PLAY, 'game9_storeroom.mks'), 'w').write('\n'.join(O) + '\n')
-print(len(L), len(E), len(O))
+SCRIPTS['game9_storeroom.mks'] = O

@@ -1,4 +1,5 @@
-# Writes levels/game9/room.json and levels/game9/art/*.svg: run `python3 levels/game9/gen/room.py`.
+# Writes levels/game9/room.json, levels/game9/art/*.svg and the playthrough scripts
+# tests/playthroughs/game9*.mks: run `python3 levels/game9/gen/room.py [--out ROOT]`.
 # The room is kept here as a program because its art and its symbols share positions and frame
 # counts; edit this file, run it, and look at the result with roomshot.
 import os
@@ -8,10 +9,11 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, '..', '..', '..', 'tools', 'levelgen'))
 import art as A
-from roomkit import (SYM, sym, part, keyed, child, k, span, hot, item_symbols, controls,
+import playthroughs
+from roomfiles import output_root, room_folder, write_scripts
+from roomkit import (SYM, sym, dial, dial_row, part, keyed, child, k, span, hot, item_symbols, controls,
                      write_room, c, hs, rule, allf, reveal, view_maker, icon_bar, room_controls, room_record)
 
-OUT = os.path.dirname(HERE)
 A.backgrounds(); A.controls(); ITEMS = A.items(); A.dials(); A.targets()
 
 # ---------------- items ----------------
@@ -167,15 +169,8 @@ sym('sack_big', 1, [part('g9_item_sandd', 0, 0, scaleX=3, scaleY=3)])
 
 
 # Dials: brass (aa, bb, cc; ten values) and steel (dd; twelve values, its code reaches 10).
-def dial(name, face, n):
-    parts = [part(face)]
-    for v in range(1, n + 1):
-        parts.append({'art': f'g9_num{v}', 'x': 10, 'y': 16, 'from': v, 'to': v})
-    sym(name, n, parts)
-
-
-dial('dial_b', 'g9_dial_face', 10)
-dial('dial_s', 'g9_dial_face2', 12)
+dial('dial_b', 'g9_dial_face', 10, 'g9_num', 10, 16)
+dial('dial_s', 'g9_dial_face2', 12, 'g9_num', 10, 16)
 
 # The memory board of img11: 20 cards, five by four, the pairs spread over the board.
 sym('card', 11, [{'art': f'g9_card{v}', 'x': -28, 'y': -34, 'from': v, 'to': v} for v in range(1, 11)] +
@@ -206,10 +201,6 @@ BAR = {'art': 'g9_invbar', 'x': 520, 'y': 0}
 
 
 view = view_maker(BAR)
-
-
-def dial_row(prefix, n, symbol, x, y, dx, s=None):
-    return [c(f'{prefix}{i + 1}', symbol, x + i * dx, y, s) for i in range(n)]
 
 
 def eggs_shown():
@@ -420,4 +411,6 @@ ICONS = icon_bar(ORDER, ICON_OF, 525, 11, 36, 53, examine={'fishh': 'img22'})
 
 room = room_record('g9_', room_controls((468, 8), (236, 436), (470, 6)), ICONS, views, rules, clips, clicks=clicks)
 if __name__ == '__main__':
-    write_room(OUT, room)
+    root = output_root(__file__)
+    write_room(room_folder(root, 'game9'), room)
+    write_scripts(root, playthroughs.SCRIPTS)

@@ -1,23 +1,23 @@
 #!/usr/bin/env python3
-"""Writes the cellar room: levels/game1/room.json and levels/game1/art/*.svg.
+"""Writes the cellar room: levels/game1/room.json, levels/game1/art/*.svg and its playthrough
+scripts (tests/playthroughs/game1.mks, game1_*.mks): run `python3 levels/game1/gen/room.py
+[--out ROOT]`.
 
 The room is kept as this script so positions shared by a close-up and its copy on the hub stay
-in one place. Run it from anywhere; it writes next to itself.
+in one place.
 """
 import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-ROOM = os.path.dirname(HERE)
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, '..', '..', '..', 'tools', 'levelgen'))
 import art as A  # noqa: E402
 from svgkit import ART  # noqa: E402
 from roomkit import SYM, controls, icon_bar, room_controls, room_record, write_room  # noqa: E402
-
-AA_TARGETS = [6, 7, 8, 9, 2, 3, 4, 5, 6, 7, 2, 3, 4, 5, 9, 8]
-BB_TARGETS = [5, 2, 3, 4, 6]
-DIAL_FRAMES = 10
+from roomfiles import output_root, room_folder, write_scripts  # noqa: E402
+from locks import AA_TARGETS, BB_TARGETS, DIAL_FRAMES  # noqa: E402
+import playthroughs  # noqa: E402
 
 # The cellar writes its symbols and art entries in its own shape (no frame count on a still
 # symbol, a part's place always given), so it fills the shared tables through these helpers.
@@ -435,4 +435,6 @@ room = room_record("g1_", room_controls((A.BAR_X + 8, 6), (240, 438), (A.BAR_X +
                    backdrop=part)
 
 if __name__ == "__main__":
-    write_room(ROOM, room, "views", len(views), newline=True)
+    root = output_root(__file__)
+    write_room(room_folder(root, "game1"), room, "views", len(views), newline=True)
+    write_scripts(root, playthroughs.SCRIPTS)

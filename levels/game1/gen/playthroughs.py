@@ -1,13 +1,11 @@
 #!/usr/bin/env python3
-"""Writes the headless playthrough scripts of the cellar room (tests/playthroughs/game1*.mks).
+"""The headless playthrough scripts of the cellar room (tests/playthroughs/game1.mks,
+game1_*.mks), which room.py writes: SCRIPTS maps each script's file name to its lines.
 
 The dial and tile-board steps are long and mechanical, so they are generated from the same
 constants as the room."""
-import os
+from locks import AA_TARGETS, BB_TARGETS
 
-from make_room import AA_TARGETS, BB_TARGETS
-
-OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tests", "playthroughs")
 BOARD_SWAPS = [(1, 7), (1, 2), (3, 4), (2, 3), (6, 7), (7, 9), (7, 8)]
 R = "Gamemc/"
 
@@ -184,12 +182,9 @@ expect hidden {R}board/bottle
 expect visible {R}obj3
 """
 
-SCRIPTS = {"game1.mks": SOLUTION, "game1_axe.mks": AXE_EDGE, "game1_door.mks": DOOR_EDGE,
-           "game1_board.mks": BOARD_EDGE}
+TEXTS = {"game1.mks": SOLUTION, "game1_axe.mks": AXE_EDGE, "game1_door.mks": DOOR_EDGE,
+         "game1_board.mks": BOARD_EDGE}
 
-if __name__ == "__main__":
-    os.makedirs(OUT, exist_ok=True)
-    for name, text in SCRIPTS.items():
-        with open(os.path.join(OUT, name), "w") as f:
-            f.write(f"# Level 1, the cellar room ({name[:-4]}).\n" + text)
-    print(", ".join(SCRIPTS))
+# Each script opens with a line that names it.
+SCRIPTS = {name: (f"# Level 1, the cellar room ({name[:-4]}).\n" + text).splitlines()
+           for name, text in TEXTS.items()}
