@@ -52,6 +52,13 @@ TEST_P(HubPictures, FollowTheirCloseUps) {
 INSTANTIATE_TEST_SUITE_P(
     EveryRoom, HubPictures,
     ::testing::Values(
+        // Game1: the axe on its stump, the iron box's five dials, the key's cupboard and the chest.
+        Case{"game1", "img1", {}, {{"click1", kShown}, {"click7", kShown}, {"bb1", 1}, {"bb3", 1}, {"bb5", 1}, {"door", 1}}},
+        Case{"game1", "img1", {{"itmtaken", 1}}, {{"click1", kHidden}}},
+        Case{"game1", "img1", {{"hit5", 1}, {"hit6", 1}, {"hit7", 1}},
+             {{"click7", kHidden}, {"bb1", 5}, {"bb2", 2}, {"bb3", 3}, {"bb4", 4}, {"bb5", 6}, {"door", 15}, {"door/keyclick", kShown}}},
+        Case{"game1", "img1", {{"hit10", 1}}, {{"side6", 20}, {"side6/wings", kShown}}},
+        Case{"game1", "img1", {{"hit10", 1}, {"itmtaken4", 1}}, {{"side6", 20}, {"side6/wings", kHidden}}},
         // Game6: the iron ball on its shelf, the three chests, the flat stone, the shrine, the
         // statue and the marble board.
         Case{"game6", "img1", {}, {{"iron1", kShown}, {"lockaa", 1}, {"lockbb", 1}, {"lockcc", 1}, {"side7", 1}, {"side10", 1}}},

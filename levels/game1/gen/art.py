@@ -73,13 +73,11 @@ def closeup_bg(wall_to=330):
 
 
 def hub_bg():
+    """The cellar's wall and floor; the gate, the cupboards and the rest are placed over it."""
     body = stone_wall(0, 0, BAR_X, 300) + floor(0, 300, BAR_X, H) + rect(0, 294, BAR_X, 8, "#2a2230")
-    # the door's stone arch
-    body += path("M205 302 L205 140 Q270 70 335 140 L335 302 Z", "#2b2330", "#7a6e86", 6)
-    body += path("M215 302 L215 145 Q270 88 325 145 L325 302 Z", "#120e16")
-    # a torch beside the door
-    body += rect(346, 200, 8, 30, WOOD_D) + ellipse(350, 192, 9, 14, "#ff9a3a") + ellipse(350, 196, 5, 8, GLOW)
-    # a rug in front of the door
+    # a torch between the gate and the key's cupboard
+    body += rect(346, 236, 8, 30, WOOD_D) + ellipse(350, 228, 9, 14, "#ff9a3a") + ellipse(350, 232, 5, 8, GLOW)
+    # a rug in front of the gate
     body += ellipse(270, 400, 120, 34, "#6e2f3a", "#a8863c", 4)
     return svg(W, H, body + inventory_bar())
 
@@ -232,14 +230,6 @@ def bb_box():
     return svg(420, 220, body)
 
 
-def bb_box_small():
-    d, g = lgrad_fill(0, 0, 0, 40, [(0, "#7a808a"), (1, "#40454d")])
-    body = d + rect(1, 1, 74, 42, g, "#22262b", 2, rx=4)
-    for k in range(5):
-        body += rect(6 + k * 14, 16, 10, 16, "#0b0b0f", BRASS_D, 1) + circle(11 + k * 14, 9, 3, "#3a3440")
-    return svg(76, 44, body)
-
-
 def panel_small():
     return None
 
@@ -309,37 +299,28 @@ def axe_big():
     return svg(120, 170, axe_shape(1.4, 0, 0))
 
 
-def axe_hub():
-    """The stump with its axe, as the hub shows it (gone once the axe is taken)."""
-    d, g = lgrad_fill(0, 0, 60, 0, [(0, "#5a3820"), (0.5, "#8a5a32"), (1, "#4a2e18")])
-    body = d + path("M4 62 L4 92 Q30 102 56 92 L56 62 Z", g, "#2e1c10", 2) + ellipse(30, 62, 26, 8, "#c79a62", "#2e1c10", 2)
-    body += axe_shape(0.5, 14, 2)
-    return svg(60, 100, body)
-
-
 # ---- the door and what it hides ---------------------------------------------------------------
 
-ARCH = "M0 200 L0 43 Q55 -14 110 43 L110 200 Z"
+def recess():
+    """The stone recess where the key lies on its shelf, as its close-up shows it; the hub's
+    cupboard shows the same picture, smaller, behind its door."""
+    d, g = rgrad_fill(237, 187, 300, [(0, "#4a3a2c"), (1, "#0e0a10")])
+    body = d + rect(7, 7, 460, 440, g, "#5b5268", 14)
+    body += rect(7, 287, 460, 30, "#5b5268", "#2b2534", 3)
+    return svg(474, 454, body)
 
 
-def alcove():
-    d, g = rgrad_fill(55, 100, 70, [(0, "#3b2e22"), (1, "#120e16")])
-    return svg(110, 200, d + path(ARCH, g) + rect(10, 120, 90, 10, "#5b5268", "#2b2534", 2))
-
-
-def door_leaf():
-    d, g = lgrad_fill(0, 0, 110, 0, [(0, WOOD_D), (0.5, WOOD), (1, WOOD_D)])
-    body = d + path(ARCH, g, "#2e1c10", 3)
-    for x in (28, 55, 82):
-        body += line(x, 18 if x == 55 else 26, x, 196, "#3b2414", 2)
-    for y in (60, 170):
-        body += rect(1, y, 108, 12, IRON_D) + circle(12, y + 6, 3, IRON) + circle(98, y + 6, 3, IRON)
-    body += circle(90, 115, 7, BRASS, BRASS_D, 2) + rect(86, 122, 8, 14, "#1a1014", rx=2)
-    return svg(110, 200, body)
-
-
-def key_small():
-    return svg(44, 22, key_shape(0.55, 0, 0))
+def cupboard_leaf():
+    """The oak door of the key's cupboard, hinged on its left edge; it fills the recess's
+    opening inside the stone frame."""
+    d, g = lgrad_fill(0, 0, 80, 0, [(0, WOOD_D), (0.5, WOOD), (1, WOOD_D)])
+    body = d + rect(0, 0, 80, 78, g, "#2e1c10", 2)
+    for x in (20, 40, 60):
+        body += line(x, 3, x, 75, "#3b2414", 1.5)
+    for y in (10, 60):
+        body += rect(0, y, 80, 7, IRON_D) + circle(6, y + 3.5, 2, IRON) + circle(74, y + 3.5, 2, IRON)
+    body += circle(66, 39, 6, "none", BRASS, 2.5) + circle(66, 33, 2.5, BRASS_D)
+    return svg(80, 78, body)
 
 
 def key_big():
@@ -351,10 +332,8 @@ def key2_big():
 
 
 def alcove_close():
-    d, g = rgrad_fill(270, 200, 300, [(0, "#4a3a2c"), (1, "#0e0a10")])
-    body = rect(0, 0, W, H, "#0e0a10") + d + rect(40, 20, 460, 440, g, "#5b5268", 14)
-    body += rect(40, 300, 460, 30, "#5b5268", "#2b2534", 3)
-    return svg(W, H, body + inventory_bar())
+    """The close-up's dark surround; the recess itself is placed over it."""
+    return svg(W, H, rect(0, 0, W, H, "#0e0a10") + inventory_bar())
 
 
 # ---- the tile board ---------------------------------------------------------------------------
@@ -406,18 +385,6 @@ def board_reference():
     return svg(100, 100, body)
 
 
-def board_small():
-    # The board as its close-up deals it on every entry (the start pictures; a solved board is
-    # dealt again), each tile a dot in its picture's colours: sun, moon, star, leaf.
-    body = rect(0, 0, 80, 80, WOOD_D, BRASS, 3, rx=5)
-    looks = {1: ("#2f3f66", "#ffcc33"), 2: ("#1e2a48", "#e8ecf4"), 3: ("#40305a", "#ff8fc0"), 4: ("#2f4a32", "#6fcf5a")}
-    for v, (cx, cy) in zip(TILE_START, TILE_CELLS):
-        back, dot = looks[v]
-        body += rect(8 + cx * 22, 8 + cy * 22, 20, 20, back, rx=2)
-        body += circle(18 + cx * 22, 18 + cy * 22, 5, dot)
-    return svg(80, 80, body)
-
-
 def shelf():
     return svg(140, 20, rect(0, 0, 140, 14, WOOD, WOOD_D, 2) + poly([(10, 14), (24, 14), (10, 30)], WOOD_D))
 
@@ -463,23 +430,46 @@ def flower():
     return svg(100, 100, body)
 
 
+LID_STRAPS = (20, 232)   # the iron straps, on the box and over its lid
+
+
 def chest_body():
     d, g = lgrad_fill(0, 0, 0, 120, [(0, WOOD_L), (1, WOOD_D)])
     body = d + rect(0, 0, 260, 120, g, "#2e1c10", 3)
-    for x in (20, 236):
+    for x in LID_STRAPS:
         body += rect(x, 0, 8, 120, IRON_D)
     body += rect(110, 0, 40, 46, BRASS, BRASS_D, 2, rx=4) + circle(130, 18, 5, "#1a1014") + rect(127, 20, 6, 14, "#1a1014")
     return svg(260, 120, body)
 
 
 def chest_inside():
-    return svg(260, 40, rect(6, 0, 248, 40, "#2a1a10") + rect(6, 30, 248, 10, "#5c1f2a"))
+    """The inside of the box between its back rim (the top edge, where the lid is hinged) and
+    its front rim; the lining shows along the bottom."""
+    return svg(260, 26, rect(6, 0, 248, 26, "#2a1a10") + rect(6, 4, 248, 3, "#3b2414") + rect(6, 17, 248, 9, "#5c1f2a"))
+
+
+LID = "M0 70 L0 30 Q130 -20 260 30 L260 70 Z"
 
 
 def chest_lid():
     d, g = lgrad_fill(0, 0, 0, 70, [(0, WOOD_L), (1, WOOD)])
-    body = d + path("M0 70 L0 30 Q130 -20 260 30 L260 70 Z", g, "#2e1c10", 3)
-    body += rect(20, 18, 8, 52, IRON_D) + rect(232, 18, 8, 52, IRON_D)
+    body = d + path(LID, g, "#2e1c10", 3)
+    for x in LID_STRAPS:
+        body += rect(x, 18, 8, 52, IRON_D)
+    return svg(260, 70, body)
+
+
+def chest_lid_open():
+    """The lid thrown back: its hollow underside faces the viewer, framed by its edge, and its
+    lower edge is the hinge."""
+    d, g = lgrad_fill(0, 0, 0, 70, [(0, "#4a2e18"), (1, "#2a1a10")])
+    body = path(LID, WOOD, "#2e1c10", 3)
+    body += d + path("M9 64 L9 34 Q130 -6 251 34 L251 64 Z", g, "#2e1c10", 1.5)
+    for y in (30, 44, 56):
+        body += line(12, y, 248, y, "#24160c", 1.5)
+    for x in LID_STRAPS:
+        body += rect(x, 14, 8, 56, IRON_D)
+    body += rect(0, 64, 260, 6, WOOD_D, "#2e1c10", 1.5)
     return svg(260, 70, body)
 
 
@@ -534,10 +524,13 @@ def halo():
 
 # ---- the gate ---------------------------------------------------------------------------------
 
-def gate_arch():
-    body = stone_wall(0, 0, BAR_X, 420) + floor(0, 420, BAR_X, H)
-    body += path("M100 430 L100 120 Q270 -20 440 120 L440 430 Z", "#2b2330", "#7a6e86", 10)
-    return svg(W, H, body + inventory_bar())
+def gate_wall():
+    return svg(W, H, stone_wall(0, 0, BAR_X, 420) + floor(0, 420, BAR_X, H) + inventory_bar())
+
+
+def gate_frame():
+    """The gate's stone arch; its doors stand in it 20 units in from its left and 70 down."""
+    return svg(360, 400, path("M10 390 L10 80 Q180 -60 350 80 L350 390 Z", "#2b2330", "#7a6e86", 10))
 
 
 def gate_light():

@@ -63,7 +63,8 @@ add_art("g1_hub_bg", A.hub_bg())
 add_art("g1_cu_bg", A.closeup_bg())
 add_art("g1_cabinet_bg", A.cabinet_bg())
 add_art("g1_alcove_bg", A.alcove_close())
-add_art("g1_gate_bg", A.gate_arch())
+add_art("g1_gate_bg", A.gate_wall())
+add_art("g1_gate_frame", A.gate_frame())
 add_art("g1_title", A.title_art())
 add_art("g1_end", A.end_art())
 add_art("g1_btn_close", A.btn_close())
@@ -82,7 +83,6 @@ for k, n in enumerate(BB_TARGETS):
     add_art(f"g1_lamp{k + 1}_on", A.lamp(n, True))
 add_art("g1_panel", A.dial_panel())
 add_art("g1_bbbox", A.bb_box())
-add_art("g1_bbbox_small", A.bb_box_small())
 add_art("g1_niche", A.niche_frame())
 add_art("g1_plank", A.plank())
 add_art("g1_cup_frame", A.cupboard_frame())
@@ -92,17 +92,14 @@ add_art("g1_painting", A.painting())
 add_art("g1_rope", A.rope())
 add_art("g1_stump", A.stump())
 add_art("g1_axe", A.axe_big())
-add_art("g1_axe_hub", A.axe_hub())
-add_art("g1_alcove", A.alcove())
-add_art("g1_door_leaf", A.door_leaf())
-add_art("g1_key_small", A.key_small())
+add_art("g1_recess", A.recess())
+add_art("g1_cupboard_leaf", A.cupboard_leaf())
 add_art("g1_key_big", A.key_big())
 add_art("g1_key2", A.key2_big())
 for k in range(1, 5):
     add_art(f"g1_tile{k}", A.tile_picture(k))
 add_art("g1_board_frame", A.board_frame())
 add_art("g1_board_ref", A.board_reference())
-add_art("g1_board_small", A.board_small())
 add_art("g1_shelf", A.shelf())
 add_art("g1_bottle", A.bottle_big())
 add_art("g1_pot", A.pot())
@@ -113,6 +110,7 @@ add_art("g1_flower", A.flower())
 add_art("g1_chest_body", A.chest_body())
 add_art("g1_chest_inside", A.chest_inside())
 add_art("g1_chest_lid", A.chest_lid())
+add_art("g1_chest_lid_open", A.chest_lid_open())
 add_art("g1_wing_l", A.stone_wing(True))
 add_art("g1_wing_r", A.stone_wing(False))
 add_art("g1_statue", A.statue_base())
@@ -184,13 +182,27 @@ symbols["g1_painting_clip"] = {"frames": 27, "parts": [
                                     {"frame": 4, "y": 50}, {"frame": 27, "x": 30, "y": 420, "rotation": 18, "alpha": 0}]},
 ]}
 
-# ---- the door (DoorClip) and the key behind it --------------------------------------------
-simple("g1_keyclick", "g1_key_small", hitArea=[-6, -8, 56, 36])
+# ---- the key's cupboard (DoorClip) and the key behind its door -------------------------------
+# The cupboard is the key's recess of "img9" drawn at CUPBOARD_S, behind an oak door that swings
+# open on its left hinge; the key lies where the close-up has it.
+CUPBOARD_S = 0.18
+RECESS_AT = (33, 13)   # where the close-up places the recess
+KEY_AT = (190, 240)    # and the key on its shelf
+
+
+def in_cupboard(x, y):
+    """A point of the close-up "img9", in the cupboard's own units."""
+    return (x - RECESS_AT[0]) * CUPBOARD_S, (y - RECESS_AT[1]) * CUPBOARD_S
+
+
+simple("g1_keyclick", "g1_key_big", hitArea=[-30, -40, 220, 150])
+LEAF_AT = in_cupboard(RECESS_AT[0] + 7, RECESS_AT[1] + 7)
 symbols["g1_door"] = {"frames": 15, "parts": [
-    {"art": "g1_alcove"},
-    {"art": "g1_door_leaf", "keys": [{"frame": 1, "x": 0, "y": 0, "scaleX": 1, "tint": [1, 1, 1]},
-                                      {"frame": 2, "scaleX": 1}, {"frame": 14, "scaleX": 0.08, "tint": [0.5, 0.5, 0.5]}]},
-], "children": [child("keyclick", "g1_keyclick", 33, 98, frames=[15, 15])]}
+    part("g1_recess", 0, 0, CUPBOARD_S),
+    {"art": "g1_cupboard_leaf", "keys": [{"frame": 1, "x": round(LEAF_AT[0], 2), "y": round(LEAF_AT[1], 2),
+                                          "scaleX": 1, "tint": [1, 1, 1]},
+                                         {"frame": 2, "scaleX": 1}, {"frame": 14, "scaleX": 0.08, "tint": [0.5, 0.5, 0.5]}]},
+], "children": [child("keyclick", "g1_keyclick", *in_cupboard(*KEY_AT), CUPBOARD_S, frames=[15, 15])]}
 
 # ---- the tile board (TileBoard) ---------------------------------------------------------------
 symbols["g1_tile"] = {"frames": 4, "parts": [{"art": f"g1_tile{k}", "from": k, "to": k} for k in range(1, 5)]}
@@ -202,9 +214,12 @@ for i, (cx, cy) in enumerate(A.TILE_CELLS):
 mc_kids.append(child("t1", "g1_tile", 0, 0))
 mc_kids.append(child("t2", "g1_tile", 0, 0))
 symbols["g1_board_mc"] = {"children": mc_kids}
+# The board's reward stands on the shelf beside it, under the picture the tiles must make.
+BOARD_AT, SHELF_AT = (40, 80), (380, 296)
+BOTTLE_AT = (SHELF_AT[0] + 50, SHELF_AT[1] - 85)
 symbols["g1_board"] = {"parts": [{"art": "g1_board_frame"}], "children": [
     child("mc", "g1_board_mc", 20, 20), child("hide_mc1", "g1_cover", 0, 0),
-    child("bottle", "g1_bottle", 345, 184)]}
+    child("bottle", "g1_bottle", BOTTLE_AT[0] - BOARD_AT[0], BOTTLE_AT[1] - BOARD_AT[1])]}
 
 # ---- the plant (img11), the chest (img12), the statue (img13) ---------------------------------
 simple("g1_key1", "g1_key2", hitArea=[-6, -6, 92, 48])
@@ -231,11 +246,18 @@ symbols["g1_plant"] = {"frames": 38, "parts": [
 ], "children": [child("key1", "g1_key1", STEM_X - 30, 70, frames=[38, 38])]}
 
 simple("g1_wings", "g1_wings_pair", hitArea=[0, 0, 100, 60])
+# The lid turns on the box's back rim (HINGE_Y, the top of the inside): closed, it narrows onto
+# that line; thrown back, its underside rises from it. Each key keeps the hinge line fixed.
+HINGE_Y, LID_H = 34, 70
 CHEST_PARTS = [
-    {"art": "g1_chest_inside", "x": 0, "y": 40},
+    {"art": "g1_chest_inside", "x": 0, "y": HINGE_Y},
     {"art": "g1_chest_body", "x": 0, "y": 60},
-    {"art": "g1_chest_lid", "keys": [{"frame": 1, "x": 0, "y": 0, "scaleY": 1, "tint": [1, 1, 1]},
-                                      {"frame": 2, "y": 0}, {"frame": 20, "y": -40, "scaleY": 0.4, "tint": [0.55, 0.5, 0.5]}]},
+    {"art": "g1_chest_lid", "to": 10, "keys": [
+        {"frame": 1, "x": 0, "y": 0, "scaleY": 1, "tint": [1, 1, 1]}, {"frame": 2, "y": 0, "scaleY": 1},
+        {"frame": 10, "y": HINGE_Y - HINGE_Y * 0.05, "scaleY": 0.05, "tint": [0.6, 0.55, 0.55]}]},
+    {"art": "g1_chest_lid_open", "from": 11, "keys": [
+        {"frame": 11, "x": 0, "y": HINGE_Y - LID_H * 0.1, "scaleY": 0.1},
+        {"frame": 20, "y": HINGE_Y - LID_H, "scaleY": 1}]},
 ]
 symbols["g1_chest"] = {"frames": 20, "parts": CHEST_PARTS,
                        "children": [child("wings", "g1_wings", 80, 10, frames=[20, 20])]}
@@ -259,6 +281,8 @@ symbols["g1_statue_copy"] = {"frames": 63, "parts": STATUE_PARTS, "children": [
     child("sward", "g1_sward", 45, 300, frames=[63, 63])]}
 
 # ---- the gate (ExitClip) -------------------------------------------------------------------
+GATE_AT = (110, 110)         # where "gate" places gate1
+GATE_FRAME_AT = (90, 40)     # and the arch around it
 symbols["g1_gate"] = {"frames": 60, "hitArea": [0, 0, 320, 320], "parts": [
     {"art": "g1_gate_light", "from": 16, "keys": [{"frame": 16, "x": 0, "y": 0, "alpha": 0}, {"frame": 40, "alpha": 1}]},
     {"art": "g1_gate_leaf", "keys": [{"frame": 1, "x": 0, "y": 0, "scaleX": 1}, {"frame": 16, "scaleX": 1},
@@ -271,27 +295,57 @@ symbols["g1_gate"] = {"frames": 60, "hitArea": [0, 0, 320, 320], "parts": [
 ]}
 
 # ---- small pictures on the hub --------------------------------------------------------------
-simple("g1_axe_hub", "g1_axe_hub")
 simple("g1_axee", "g1_axe", hitArea=[0, 0, 120, 170])
+# the hub's axe answers a click on its stump too (the stump of "img2" lies 30 left, 130 down)
+simple("g1_axe_in_stump", "g1_axe", hitArea=[-30, 0, 200, 290])
 simple("g1_key", "g1_key_big", hitArea=[0, 0, 160, 70])
-simple("g1_bbbox_small", "g1_bbbox_small")
-simple("g1_board_small", "g1_board_small")
+# The board as its close-up deals it on every entry (a solved board is dealt again): its own frame
+# and tile pictures, drawn at BOARD_SMALL_S.
+BOARD_SMALL_S = 80 / 300
+symbols["g1_board_small"] = {"parts": [part("g1_board_frame", 0, 0, BOARD_SMALL_S)] + [
+    part(f"g1_tile{v}", round((20 + cx * 88) * BOARD_SMALL_S, 2), round((20 + cy * 88) * BOARD_SMALL_S, 2),
+         round(BOARD_SMALL_S, 4)) for v, (cx, cy) in zip(A.TILE_START, A.TILE_CELLS)],
+    "hitArea": [0, 0, 80, 80]}
 
 # ---- views -------------------------------------------------------------------------------------
 S = 0.35   # the hub's copies of the close-up targets
 HUB = {   # where each close-up target's copy stands on the hub
     "side1": (18, 28), "side3": (18, 108), "side2": (110, 26), "side4": (112, 110),
-    "side6": (24, 340), "side7": (448, 196), "door": (215, 102),
+    "side6": (24, 340), "side7": (448, 196), "door": (354, 128),
 }
 
 
+def on_hub(origin, scale):
+    """Maps a close-up's points onto the hub, where its picture is drawn at `scale` from
+    `origin`: the stump, the iron box and the gate are copies of their close-ups' own art."""
+    def num(v):
+        v = round(v, 2)
+        return int(v) if v == int(v) else v
+    return lambda x, y: (num(origin[0] + x * scale), num(origin[1] + y * scale))
+
+
+STUMP_S, BB_S, GATE_S = 0.3, 0.18, 0.4
+stump_at = on_hub((95, 305), STUMP_S)       # "img2"
+bb_at = on_hub((441.2, 104.2), BB_S)       # "img8"
+gate_at = on_hub((162, 130), GATE_S)       # "gate"
+
 hub_art = [part("g1_hub_bg")]
+# The exit, closed as "gate" shows it on every entry; the way there is the gate icon.
+hub_art += [part("g1_gate_frame", *gate_at(*GATE_FRAME_AT), GATE_S),
+            part("g1_gate_leaf", *gate_at(*GATE_AT), GATE_S),
+            part("g1_gate_leaf", *gate_at(GATE_AT[0] + 320, GATE_AT[1]), scaleX=-GATE_S, scaleY=GATE_S)]
+# The stump stays when its axe is taken; only click1 goes.
+hub_art.append(part("g1_stump", *stump_at(170, 250), STUMP_S))
 # the clues painted behind the hub's copies, where the close-ups have them
 for name, clue, (dx, dy) in (("side1", 1, (20, 20)), ("side3", 3, (20, 20)), ("side2", 2, (30, 40)), ("side4", 4, (10, 70))):
     x, y = HUB[name]
     hub_art.append(part(f"g1_clue{clue}", x + dx * S, y + dy * S, S))
 panel_art, panel_kids = panel(446, 28, 0.19)
 hub_art += panel_art
+# The iron box stays on the wall once solved and click7 is gone; its dials are copies that the
+# hub puts on their targets then, as they stood when the box was solved.
+hub_art.append(part("g1_bbbox", *bb_at(60, 110), BB_S))
+bb_kids = [child(f"bb{k + 1}", "g1_dial", *bb_at(60 + 48 + k * 70, 110 + 96), BB_S) for k in range(5)]
 hub_kids = [
     child("side1", "g1_niche_clip", *HUB["side1"], S),
     child("side3", "g1_niche_clip", *HUB["side3"], S),
@@ -299,14 +353,14 @@ hub_kids = [
     child("side4", "g1_painting_clip", *HUB["side4"], S),
     child("door", "g1_door", *HUB["door"]),
     child("side6", "g1_chest", *HUB["side6"], S),  # the wings show until taken, as in the close-up
-] + panel_kids + [
-    child("click1", "g1_axe_hub", 146, 330),
+] + panel_kids + bb_kids + [
+    child("click1", "g1_axe_in_stump", *stump_at(200, 120), STUMP_S),
     child("click2", hot(84, 63), *HUB["side1"]),
     child("click3", hot(91, 77), *HUB["side2"]),
     child("click4", hot(84, 63), *HUB["side3"]),
     child("click5", hot(80, 88), HUB["side4"][0] - 2, HUB["side4"][1]),
     child("click6", hot(88, 82), 446, 28),
-    child("click7", "g1_bbbox_small", 452, 124),
+    child("click7", hot(76, 40), *bb_at(60, 110)),
     child("click8", "g1_board_small", 352, 40),
     child("click9", hot(91, 66), HUB["side6"][0], HUB["side6"][1] - 4),
     child("side7", "g1_statue_copy", *HUB["side7"], 0.38),
@@ -314,7 +368,7 @@ hub_kids = [
 ]
 # The hub's enterView steps after its hotspots, in their order: the door (started while hit6 is 1
 # and not yet run, open once hit7 is 1), the copies of side1 to side4, the panel's marks and dials,
-# the chest's copy and the statue's OverviewCopy. Each is the instance's own restore hook, given
+# the iron box's dials, the chest's copy and the statue's OverviewCopy. Each is the instance's own restore hook, given
 # the hub's clip of that name.
 hub_restore = [
     {"restore": "door"},
@@ -322,6 +376,7 @@ hub_restore = [
     {"restore": "side3", "of": "img5"}, {"restore": "side4", "of": "img6"},
 ] + [{"restore": f"bl{k}", "of": "img7"} for k in range(1, 6)] + [
     {"restore": "aa", "of": "img7"},
+    {"if": {"flag": "hit6"}, "then": [{"stop": f"bb{k + 1}", "at": n} for k, n in enumerate(BB_TARGETS)]},
     {"restore": "side6", "of": "img12"},
     {"restore": "side7"},
 ]
@@ -336,8 +391,8 @@ views = [
          {"name": "click8", "to": "img10"}, {"name": "click9", "to": "img12"},
          {"name": "click10", "to": "img13"}],
      "restore": hub_restore},
-    {"label": "gate", "kind": "gate", "art": [part("g1_gate_bg")],
-     "children": [child("gate1", "g1_gate", 110, 110)]},
+    {"label": "gate", "kind": "gate", "art": [part("g1_gate_bg"), part("g1_gate_frame", *GATE_FRAME_AT)],
+     "children": [child("gate1", "g1_gate", *GATE_AT)]},
     {"label": "img2", "kind": "closeup", "art": [part("g1_cu_bg"), part("g1_stump", 170, 250)],
      "children": [child("axee", "g1_axee", 200, 120)],
      "pickUps": [{"name": "axee", "icon": "obj1", "taken": "itmtaken"}]},
@@ -355,15 +410,15 @@ views.append({"label": "img7", "kind": "closeup", "art": [part("g1_cu_bg")] + im
               "restore": [{"restore": f"bl{k}"} for k in range(1, 6)] + [{"restore": "aa"}]})
 views.append({"label": "img8", "kind": "closeup", "art": [part("g1_cu_bg"), part("g1_bbbox", 60, 110)],
               "children": [child(f"bb{k + 1}", "g1_dial", 60 + 48 + k * 70, 110 + 96) for k in range(5)]})
-views.append({"label": "img9", "kind": "closeup", "art": [part("g1_alcove_bg")],
-              "children": [child("key", "g1_key", 190, 240)],
+views.append({"label": "img9", "kind": "closeup", "art": [part("g1_alcove_bg"), part("g1_recess", *RECESS_AT)],
+              "children": [child("key", "g1_key", *KEY_AT)],
               "pickUps": [{"name": "key", "icon": "obj2", "taken": "itmtaken1"}]})
 ref_art = [part("g1_board_ref", 380, 60, 1.3)]
 for i, (cx, cy) in enumerate(A.TILE_CELLS):
     ref_art.append(part(f"g1_tile{A.BOARD_TARGET[i]}", 380 + (8 + cx * 38) * 1.0, 60 + (8 + cy * 38) * 1.0, 0.45))
 views.append({"label": "img10", "kind": "closeup",
-              "art": [part("g1_cu_bg")] + ref_art + [part("g1_shelf", 380, 262)],
-              "children": [child("board", "g1_board", 40, 80)]})
+              "art": [part("g1_cu_bg")] + ref_art + [part("g1_shelf", *SHELF_AT)],
+              "children": [child("board", "g1_board", *BOARD_AT)]})
 views.append({"label": "img11", "kind": "closeup", "art": [part("g1_cabinet_bg")],
               "children": [child("side5", "g1_plant", 170, 80)], "restore": [{"restore": "side5"}]})
 views.append({"label": "img12", "kind": "closeup", "art": [part("g1_cu_bg")],

@@ -235,14 +235,15 @@ views.append(view('img1', 'hub', 'g4_bg_huba', [
     ], extra_art=[{'art': 'g4_dial_panel', 'x': 264, 'y': 156, 'scaleX': 0.5, 'scaleY': 0.5}]))
 # hub B
 views.append(view('img2', 'hub', 'g4_bg_hubb', [
-    c('side5', 'side5_altar', 40, 300, 0.42),
+    # The altar stands far enough in that its slab, pushed off to the left, stays in the room.
+    c('side5', 'side5_altar', 56, 300, 0.42),
     c('lock', 'safe_hub', 412, 336, 0.24),
-    c('side55', 'side55_plaque', 60, 260, 0.42),
+    c('side55', 'side55_plaque', 76, 260, 0.42),
     c('side6', 'side6_pit', 50, 170, 0.4),
     c('side7', 'side7_pit', 220, 170, 0.4),
     c('side8', 'side8_pit', 390, 170, 0.4),
     c('side12', 'side12_basin', 170, 270, 0.9),
-    c('click6', hot(110, 110), 34, 255),
+    c('click6', hot(110, 110), 50, 255),
     c('click7', hot(100, 90), 40, 150),
     c('click8', hot(100, 90), 210, 150),
     c('click9', hot(100, 90), 380, 150),

@@ -103,6 +103,23 @@ def backgrounds():
     body += rect(0, 320, W, 164, 'url(#fl)') + rect(0, 316, W, 8, P['stone2'])
     art('g5_bg_cellar', W, H, body, defs)
 
+    # What the close-ups of the hubs' furniture stand on, drawn at the close-up's scale on its own
+    # backdrop, so every close-up stays inside the room's frame.
+    # img3: the chopping block, its top ringed, the hatchet lying on it.
+    body = ell(150, 150, 140, 28, P['wood2'], P['dark'], 3) + rect(10, 50, 280, 100, P['wood2'], P['dark'], 3)
+    body += ell(150, 50, 140, 40, P['wood3'], P['dark'], 3)
+    body += ''.join(ell(150, 50, 140 * f, 40 * f, 'none', P['wood2'], 2) for f in (0.7, 0.45, 0.2))
+    body += path('M40 90 V140 M90 96 V148 M210 96 V148 M260 90 V140', stroke=P['dark'], sw=2, op=0.5)
+    art('g5_block_big', 300, 180, body)
+    # img19: the alcove behind the net of roots, its sill under the glass ball.
+    body = path('M10 296 V96 Q130 -4 250 96 V296 Z', fill=P['dark'], stroke=P['stone3'], sw=8)
+    body += rect(-6, 292, 272, 16, P['stone2'], P['dark'], 2)
+    art('g5_alcove_big', 260, 310, body)
+    # img23..img26: one of the four niches in the cellar wall, with its bug on the sill.
+    body = path('M10 196 V74 Q110 4 210 74 V196 Z', fill='#2a2520', stroke=P['stone3'], sw=6)
+    body += rect(-6, 192, 232, 14, P['stone2'], P['dark'], 2)
+    art('g5_niche_big', 220, 208, body)
+
     # The room nobody reaches: a dark crawl space.
     body = rect(0, 0, W, H, '#14100c') + path('M0 380 Q260 330 520 380 V484 H0 Z', fill='#221a13')
     art('g5_bg_dark', W, H, body)

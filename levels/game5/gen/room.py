@@ -317,8 +317,8 @@ views.append(view('img2', 'hub', 'g5_bg_hubb', [
 views.append(view('gate', 'gate', 'g5_bg_gate', [c('gate1', 'gate_exit', 130, 180)]))
 # close-ups
 # the chopping block, close: the hub's picture enlarged around it
-views.append(view('img3', 'closeup', 'g5_bg_cabin', [c('axee', 'item_axee', 230, 330, 1.6)], pickUps=[PU['axee']],
-                  extra_art=[{'art': 'g5_bg_huba', 'x': -350, 'y': -1040, 'scaleX': 3, 'scaleY': 3}]))
+views.append(view('img3', 'closeup', 'g5_bg_cabin', [c('axee', 'item_axee', 210, 318, 1.6)], pickUps=[PU['axee']],
+                  extra_art=[{'art': 'g5_block_big', 'x': 110, 'y': 290}]))
 views.append(view('img4', 'closeup', 'g5_bg_cabin', [c('side1', 'side1_planter', 100, 240, 2)], restore=[R('side1')]))
 views.append(view('img5', 'closeup', 'g5_bg_cabin', [c('side2', 'side2_planter', 100, 240, 2)], restore=[R('side2')]))
 views.append(view('img6', 'closeup', 'g5_bg_cabin', [c('side3', 'side3_owl', 90, 60, 1.6)], restore=[R('side3')]))
@@ -337,9 +337,9 @@ views.append(view('img18', 'closeup', 'g5_bg_cellar', [
     c('side12', 'side12_chest', 60, 180, 2),
     c('aa1', 'dial_aa', 150, 290), c('aa2', 'dial_aa', 238, 290), c('aa3', 'dial_aa', 326, 290)],
     restore=[R('aa')]))
-# inside the alcove: the hub's picture enlarged around it
-views.append(view('img19', 'closeup', 'g5_bg_cellar', [c('itm3', 'item_itm3', 230, 300, 1.6)], pickUps=[PU['itm3']],
-                  extra_art=[{'art': 'g5_bg_hubb', 'x': -60, 'y': -380, 'scaleX': 3, 'scaleY': 3}]))
+# inside the alcove behind the net
+views.append(view('img19', 'closeup', 'g5_bg_cellar', [c('itm3', 'item_itm3', 220, 218, 1.6)], pickUps=[PU['itm3']],
+                  extra_art=[{'art': 'g5_alcove_big', 'x': 130, 'y': 8}]))
 views.append(view('img20', 'clue', 'g5_bg_cellar', sets='hit27', extra_art=[{'art': 'g5_orb_big', 'x': 110, 'y': 90}]))
 views.append(view('img21', 'closeup', 'g5_bg_cabin', [c('bb', 'lock_bb', 110, 140)]))
 views.append(view('img22', 'closeup', 'g5_bg_cellar', [
@@ -351,8 +351,8 @@ views.append(view('img22', 'closeup', 'g5_bg_cellar', [
     extra_art=[{'art': 'g5_plaque', 'x': 80, 'y': 80}]))
 for i in range(4):
     it = f'itm{6 + i}'
-    views.append(view(f'img{23 + i}', 'closeup', 'g5_bg_cellar', [c(it, 'item_' + it, 230, 280, 1.6)], pickUps=[PU[it]],
-                      extra_art=[{'art': 'g5_bg_hubb', 'x': -1300, 'y': -900, 'scaleX': 3.2, 'scaleY': 3.2}]))
+    views.append(view(f'img{23 + i}', 'closeup', 'g5_bg_cellar', [c(it, 'item_' + it, 220, 230, 1.6)], pickUps=[PU[it]],
+                      extra_art=[{'art': 'g5_niche_big', 'x': 150, 'y': 116}]))
 views.append(view('img27', 'closeup', 'g5_bg_cellar', [c('spiderhit', 'spider_web', 110, 60, 1.5)], restore=[R('spiderhit')]))
 views.append(view('img28', 'closeup', 'g5_bg_cellar', [c('dd', 'lock_dd', 110, 140)]))
 

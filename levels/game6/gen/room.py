@@ -196,7 +196,7 @@ pillar('side13_pillar', 'cc13')
 pillar('side14_pillar', 'cc14')
 
 # side16 (img20): the headless statue; frame 2 wears the head.
-sym('side16_statue', 2, [part('g6_statue', 0, 60), only('g6_statue_head', 60, 0, 2, 2)])
+sym('side16_statue', 2, [part('g6_statue', 0, 60), only('g6_statue_head', 60, 46, 2, 2)])  # the head sits on the neck
 
 
 # side17 and side18 (img22, img23): chests (same frames; woodsteal in one, jugee in the other).
@@ -335,7 +335,10 @@ hot_art('h_mball3', [part('g6_marble_mball3', 0, 0, scaleX=0.6, scaleY=0.6)], [-
 # shrine, statue, marble board, the iron ball), so the hub follows the room's state; these
 # hotspots draw only what never changes.
 hot_art('h_shelf', [part('g6_shelf_stone', 0, 30, scaleX=0.6, scaleY=0.8)], [0, 0, 54, 44])
-hot_art('h_tablet', [part('g6_tablet_far', 0, 0, scaleX=0.2, scaleY=0.2)], [0, 0, 60, 40])
+# The tablet across the courtyard keeps its figures to itself until its close-up has been read;
+# from then on the hub shows the code the close-up gave.
+sym('h_tablet', 2, [only('g6_tablet_far', 0, 0, 1, 1, scaleX=0.2, scaleY=0.2),
+                    only('g6_tablet', 0, 0, 2, 2, scaleX=0.2, scaleY=0.2)], hitArea=[0, 0, 60, 40])
 sym('iron1_copy', parts=[part('g6_item_iron1', scaleX=0.8, scaleY=0.8)])
 
 views = []
@@ -398,6 +401,7 @@ views.append(view('img1', 'hub', 'g6_bg_hub1', [
         rs('lockaa'), rs('lockbb'), rs('lockcc'), rs('side7', 'img11'),
         *marks('side10', ['sa1', 'sa2', 'sa3', 'sa4'], ['hit12', 'hit13', 'hit14', 'hit15']), rs('side10', 'img14'),
         {'if': flag('itmtaken5'), 'then': [{'hide': 'iron1'}]},
+        {'if': flag('hit25'), 'then': [{'stop': 'click18', 'at': 2}]},
     ]))
 # hub img2: the cave.
 views.append(view('img2', 'hub', 'g6_bg_hub2', [
