@@ -1,15 +1,16 @@
 # `make run` and `make test` each do the whole set-up on a fresh Debian machine.
 BUILD ?= build
 JOBS ?= $(shell nproc)
-# The fuzz targets (libFuzzer) and the sanitizer run of the suite each build with clang in a
+# The fuzz targets (libFuzzer) and the sanitizer runs of the suite each build with clang in a
 # folder of their own.
 FUZZ_BUILD ?= build-fuzz
 SANITIZE_BUILD ?= build-sanitize
+TSAN_BUILD ?= build-tsan
 FUZZ_SECONDS ?= 120
 CLANG = -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -gline-tables-only"
 
-.PHONY: setup configure build run test bench fuzz-build fuzz test-sanitize rooms clean
+.PHONY: setup configure build run test bench fuzz-build fuzz test-sanitize test-tsan rooms clean
 
 setup:
 	./scripts/setup.sh
@@ -49,10 +50,20 @@ test-sanitize: setup
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizer/lsan.supp:print_suppressions=0 \
 	  UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
 
+# The tests whose drawing runs on several threads (the renderer, its texture cache and rasters
+# made ahead, the banded raster, the windows) built with ThreadSanitizer; tsan.supp names the
+# libraries whose own races are not ours. Not part of `test`: it is one more whole build.
+test-tsan: setup
+	cmake -S . -B $(TSAN_BUILD) $(CLANG) -DMURKHOLD_TSAN=ON
+	cmake --build $(TSAN_BUILD) -j $(JOBS)
+	cd $(TSAN_BUILD) && \
+	  TSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizer/tsan.supp:print_suppressions=0 \
+	  ctest --output-on-failure -j $(JOBS)
+
 # Every room (levels/gameN/gen/room.py) written afresh into the checkout: its room.json, its art
 # and its playthrough scripts.
 rooms:
 	python3 -B tools/levelgen/make_rooms.py
 
 clean:
-	rm -rf $(BUILD) $(FUZZ_BUILD) $(SANITIZE_BUILD)
+	rm -rf $(BUILD) $(FUZZ_BUILD) $(SANITIZE_BUILD) $(TSAN_BUILD)

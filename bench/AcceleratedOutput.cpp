@@ -29,19 +29,17 @@ std::unique_ptr<AcceleratedOutput> AcceleratedOutput::open(int width, int height
                 out->description_ += std::string(", ") + reinterpret_cast<const char*>(s);
         out->glFinish_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
     }
-    out->renderer_ = std::make_unique<Renderer>(out->sdl_);
     return out;
 }
 
 AcceleratedOutput::~AcceleratedOutput() {
-    renderer_.reset();
     if (sdl_) SDL_DestroyRenderer(sdl_);
     if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-void AcceleratedOutput::renderAndFinish(const Clip& root) {
-    renderer_->render(root);
+void AcceleratedOutput::renderAndFinish(Renderer& renderer, const Clip& root) {
+    renderer.render(root);
     SDL_RenderFlush(sdl_);
     if (glFinish_) glFinish_();
 }

@@ -1,6 +1,7 @@
 #pragma once
-// A window with the accelerated SDL renderer (when the machine has one) and the game's Renderer
-// over it, to time the same frames the software renderer draws headless.
+// A window with the accelerated SDL renderer (when the machine has one), over which the game's
+// Renderer draws one game's art, to time the same frames the software renderer draws headless.
+// The window and its GL context last for many games, as a player's window does.
 #include <SDL.h>
 
 #include <memory>
@@ -16,9 +17,10 @@ public:
     static std::unique_ptr<AcceleratedOutput> open(int width, int height, std::string& why);
     ~AcceleratedOutput();
 
-    // Draws the tree and waits until the device has finished it.
-    void renderAndFinish(const Clip& root);
-    Renderer& renderer() { return *renderer_; }
+    // A Renderer of `art` onto this window; it must go before both.
+    std::unique_ptr<Renderer> rendererOf(ArtLibrary& art) { return std::make_unique<Renderer>(sdl_, art); }
+    // Draws the tree with `renderer` and waits until the device has finished it.
+    void renderAndFinish(Renderer& renderer, const Clip& root);
     // The SDL renderer's name and, for OpenGL, the GL renderer string.
     const std::string& description() const { return description_; }
     // True when the GL implementation is a software rasteriser (no GPU behind it).
@@ -28,7 +30,6 @@ private:
     AcceleratedOutput() = default;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* sdl_ = nullptr;
-    std::unique_ptr<Renderer> renderer_;
     std::string description_;
     void (*glFinish_)() = nullptr;
 };

@@ -39,7 +39,7 @@ void figure(const std::string& name, double value, const std::string& unit, std:
         std::snprintf(budgetText, sizeof budgetText, "budget %9.2f %-3s", *budget, unit.c_str());
         verdict = ok ? "ok" : "OVER";
     }
-    std::printf("  %-58s %9.2f %-3s  %-18s %-4s %s\n", name.c_str(), value, unit.c_str(), budgetText,
+    std::printf("  %-72s %9.2f %-3s  %-18s %-4s %s\n", name.c_str(), value, unit.c_str(), budgetText,
                 verdict.c_str(), note.c_str());
     std::fflush(stdout);
 }

@@ -16,8 +16,11 @@ void benchPackageRefusal(const BenchOptions& options);
 void benchFirstShow(const BenchOptions& options);
 
 // The child side of the resident-size benchmark: starts `starts` rooms in this process, the
-// first of them the room at `firstRoom` in the room order, and
-// prints its peak resident size in KiB.
+// first of them the room at `firstRoom` in the room order; its parent reads the peak resident
+// size the process reached.
 int residentSizeChild(int starts, int firstRoom);
+// The same in a window on the display SDL is pointed at: the home screen, then `starts` rooms
+// from the first in the room order (none: the home screen only).
+int windowResidentSizeChild(int starts);
 
 }  // namespace mk::bench

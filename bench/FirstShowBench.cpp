@@ -36,7 +36,7 @@ void benchFirstShow(const BenchOptions& options) {
     section("first show of a full-stage picture, 1920x1080, as the window draws it");
     const int reps = options.quick ? 5 : 15;
     Engine engine{Services{}};
-    ArtLibrary::instance().add("bench/title", titleLikeSvg());
+    engine.art().add("bench/title", titleLikeSvg());
     auto symbol = makeSymbol("title");
     symbol->frames[0].art.push_back({"bench/title", {}, {}});
     engine.stage().root().addChild(Clip::create(symbol));
@@ -60,7 +60,7 @@ void benchFirstShow(const BenchOptions& options) {
     figure("the frame that first shows it", median(frameMs), "ms");
     figure("CPU of every thread until nothing more is made for it", median(cpuMs), "ms");
     figure("rasters made for it", median(rasters), "", 1.0);
-    ArtLibrary::instance().removePrefix("bench/title");
+    engine.art().removePrefix("bench/title");
 }
 
 }  // namespace mk::bench

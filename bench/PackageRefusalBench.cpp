@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/art/ArtLibrary.h"
 #include "BenchReport.h"
 #include "Benches.h"
 #include "platform/package/LevelPackage.h"
@@ -54,7 +55,8 @@ std::string oversizedPackage() {
 std::string refusal(const std::string& bytes) {
     ParsedPackage parsed = parseLevelPackage(bytes);
     if (!parsed.ok()) return parsed.error;
-    return buildLevelFromPackage(*parsed.package, "bench.mkl", "bench-refusal/").error;
+    ArtLibrary art;
+    return buildLevelFromPackage(*parsed.package, "bench.mkl", art, "bench-refusal/").error;
 }
 
 }  // namespace

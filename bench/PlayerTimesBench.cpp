@@ -1,7 +1,9 @@
 // What a player waits for: from the tap on a level's button to its title on the screen, and
 // from the tap on the title's Play to the room on the screen, for every room, with the art
 // read, checked, built and drawn. The first start of a room is what a player meets first; a
-// start of the same room again shows what the texture cache keeps.
+// start of the same room again shows what the texture cache keeps. The frames are drawn headless
+// into memory by SDL's software renderer, as the window's loop would draw them but without the
+// window's own frame cost (the room frame benchmark measures that).
 #include <cstdio>
 
 #include "BenchGame.h"
@@ -54,8 +56,8 @@ void benchPlayerTimes(const BenchOptions& options) {
     const int starts = options.quick ? 2 : 3;
     for (auto [w, h] : {std::pair{1280, 720}, std::pair{1920, 1080}}) {
         std::string size = std::to_string(w) + "x" + std::to_string(h);
-        section("tap -> title shown, Play -> room shown, " + size + " (first start; median of " +
-                std::to_string(starts - 1) + " starts again)");
+        section("tap -> title shown, Play -> room shown, drawn headless into memory, " + size +
+                " (first start; median of " + std::to_string(starts - 1) + " starts again)");
         std::vector<Times> t;
         measureRoomStarts(w, h, starts, t);
         // The title budget is the one asked for at the larger size; the smaller has half as
@@ -71,8 +73,8 @@ void benchPlayerTimes(const BenchOptions& options) {
             firstTitles.push_back(t[i].title[0]);
             firstRooms.push_back(t[i].room[0]);
         }
-        figure("tap -> title, median of the nine rooms, " + size, median(firstTitles), "ms", titleBudget);
-        figure("Play -> room, median of the nine rooms, " + size, median(firstRooms), "ms", kFrame60);
+        figure("tap -> title drawn in memory, median of the nine rooms, " + size, median(firstTitles), "ms", titleBudget);
+        figure("Play -> room drawn in memory, median of the nine rooms, " + size, median(firstRooms), "ms", kFrame60);
     }
 }
 

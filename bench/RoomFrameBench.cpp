@@ -1,7 +1,9 @@
 // The cost of a frame of each room's busiest View (the one that draws the most quads): at rest,
 // while an icon is dragged across it, and while the clip with the longest animation on it steps
-// through its frames. With the software renderer (headless, as shots are drawn) and with the
-// accelerated renderer when the machine has one.
+// through its frames. Twice: drawn headless into memory by SDL's software renderer, as shots and
+// scripts draw, with nothing presented; and drawn in a window through the accelerated renderer,
+// as the player's window draws, timed until the device has finished the frame (the present,
+// which waits for the display, is left out). The window's cost is the second.
 #include <functional>
 
 #include "AcceleratedOutput.h"
@@ -120,11 +122,12 @@ RoomContext& enterBusiestView(BenchGame& g, const ShippedRoom& room, RoomFrames&
     return *ctx;
 }
 
-void report(const std::string& what, const RoomFrames& f, double budget) {
+// `how` says how the frame was drawn, so each figure reads on its own.
+void report(const std::string& how, const std::string& room, const RoomFrames& f, double budget) {
     std::string where = " (" + f.view + ", " + std::to_string(f.quads) + " quads)";
-    figure(what + " idle" + where, f.idle, "ms", budget);
-    if (f.hasDrag) figure(what + " dragging", f.drag, "ms", budget);
-    if (f.hasAnim) figure(what + " animation", f.anim, "ms", budget);
+    figure(how + ", " + room + " idle" + where, f.idle, "ms", budget);
+    if (f.hasDrag) figure(how + ", " + room + " dragging", f.drag, "ms", budget);
+    if (f.hasAnim) figure(how + ", " + room + " animation", f.anim, "ms", budget);
 }
 
 }  // namespace
@@ -138,7 +141,8 @@ void benchRoomFrames(const BenchOptions& options) {
         std::string size = std::to_string(w) + "x" + std::to_string(h);
         // A quarter of a 60 Hz frame at the larger size, an eighth at the smaller.
         const double budget = w >= 1920 ? kFrame60 / 4 : kFrame60 / 8;
-        section("busiest View's frame, software renderer, " + size);
+        section("busiest View's frame drawn headless into memory, software renderer, no present, " + size);
+        note("what a shot or a headless script costs, not the window: the window's frame is below");
         std::vector<double> idle;
         std::vector<RoomFrames> busiest;
         for (const ShippedRoom& room : kRooms) {
@@ -146,13 +150,13 @@ void benchRoomFrames(const BenchOptions& options) {
             RoomFrames f;
             RoomContext& ctx = enterBusiestView(g, room, f);
             measureView(ctx, g.engine(), reps, [&] { g.render(); }, f);
-            report(roomLabel(room), f, budget);
+            report("memory draw", roomLabel(room), f, budget);
             idle.push_back(f.idle);
             busiest.push_back(f);
         }
-        figure("idle frame, median of the nine rooms, " + size, median(idle), "ms", budget);
+        figure("memory draw, idle frame, median of the nine rooms, " + size, median(idle), "ms", budget);
 
-        section("busiest View's frame, accelerated renderer, " + size);
+        section("busiest View's frame drawn in a window, accelerated renderer, until finished, no present, " + size);
         std::unique_ptr<AcceleratedOutput> gpu;
         if (xvfb) gpu = AcceleratedOutput::open(w, h, why);
         if (!gpu) {
@@ -168,15 +172,17 @@ void benchRoomFrames(const BenchOptions& options) {
         for (size_t i = 0; i < std::size(kRooms); ++i) {
             const ShippedRoom& room = kRooms[i];
             BenchGame g(w, h);
+            // Each game has art of its own; the window stays.
+            std::unique_ptr<Renderer> drawing = gpu->rendererOf(g.engine().art());
             RoomFrames f;
             f.view = busiest[i].view;
             f.quads = busiest[i].quads;
             RoomContext& ctx = enterBusiestView(g, room, f);
-            measureView(ctx, g.engine(), reps, [&] { gpu->renderAndFinish(g.engine().stage().root()); }, f);
-            report(roomLabel(room), f, budget);
+            measureView(ctx, g.engine(), reps, [&] { gpu->renderAndFinish(*drawing, g.engine().stage().root()); }, f);
+            report("window draw", roomLabel(room), f, budget);
             idle.push_back(f.idle);
         }
-        figure("idle frame, median of the nine rooms, " + size, median(idle), "ms", budget);
+        figure("window draw, idle frame, median of the nine rooms, " + size, median(idle), "ms", budget);
     }
 }
 

@@ -1,6 +1,8 @@
-// A made-up scene of a full-stage backdrop and forty parts: the warm frame, and a frame while a
-// scale tween keeps changing every part's size (how often the art is rasterised again). Not a
-// room: the real rooms are measured by the room frame benchmark; this isolates the renderer.
+// A made-up scene of a full-stage backdrop and forty parts, drawn headless into memory by SDL's
+// software renderer with nothing presented: the warm frame, and a frame while a scale tween
+// keeps changing every part's size (how often the art is rasterised again). Not a room and not
+// the window: the room frame benchmark measures the rooms, in memory and in a window; this
+// isolates the game's renderer.
 #include "BenchReport.h"
 #include "Benches.h"
 #include "platform/art/ArtLibrary.h"
@@ -12,7 +14,7 @@ namespace mk::bench {
 namespace {
 
 void buildScene(Engine& engine, std::vector<ClipPtr>& parts) {
-    auto& lib = ArtLibrary::instance();
+    ArtLibrary& lib = engine.art();
     lib.add("bench/wall",
             "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 800 480'><defs><linearGradient id='g' "
             "gradientUnits='userSpaceOnUse' x1='0' y1='0' x2='0' y2='480'><stop offset='0' stop-color='#6b4f3a'/>"
@@ -39,7 +41,7 @@ void buildScene(Engine& engine, std::vector<ClipPtr>& parts) {
 }  // namespace
 
 void benchSyntheticScene(const BenchOptions& options) {
-    section("synthetic scene: backdrop + 40 parts (renderer alone)");
+    section("synthetic scene: backdrop + 40 parts, drawn headless into memory (software renderer, no present)");
     const int reps = options.quick ? 20 : 60;
     for (auto [w, h] : {std::pair{800, 480}, std::pair{1280, 768}}) {
         Engine engine{Services{}};
@@ -53,7 +55,7 @@ void benchSyntheticScene(const BenchOptions& options) {
             backend->render();
             t.push_back(msSince(s));
         }
-        figure("warm frame " + std::to_string(w) + "x" + std::to_string(h), median(t), "ms");
+        figure("memory draw, warm frame, " + std::to_string(w) + "x" + std::to_string(h), median(t), "ms");
     }
     Engine engine{Services{}};
     std::vector<ClipPtr> parts;
@@ -68,7 +70,7 @@ void benchSyntheticScene(const BenchOptions& options) {
         backend->render();
         t.push_back(msSince(start));
     }
-    figure("frame during a scale tween, 1280x768", median(t), "ms", std::nullopt,
+    figure("memory draw, frame during a scale tween, 1280x768", median(t), "ms", std::nullopt,
            std::to_string(backend->renderer().stats().rasterised) + " rasterisations in " + std::to_string(reps) +
                " frames");
 }

@@ -20,6 +20,7 @@ int main(int argc, char** argv) {
         std::string a = argv[i];
         if (a == "--resident-child" && i + 1 < argc)
             return residentSizeChild(std::atoi(argv[i + 1]), i + 2 < argc ? std::atoi(argv[i + 2]) : 0);
+        if (a == "--window-resident-child" && i + 1 < argc) return windowResidentSizeChild(std::atoi(argv[i + 1]));
         if (a == "--quick") options.quick = true;
         else if (a == "--only" && i + 1 < argc) only = argv[++i];
         else {

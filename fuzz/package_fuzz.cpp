@@ -13,9 +13,9 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     mk::ParsedPackage parsed = mk::parseLevelPackage(std::span<const uint8_t>(data, size));
     if (!parsed.ok()) return 0;
-    const char* prefix = "fuzz/";
-    mk::BuiltLevel built = mk::buildLevelFromPackage(*parsed.package, "level.mkl", prefix);
+    // A library of its own each time: nothing of one input is left for the next.
+    mk::ArtLibrary art;
+    mk::BuiltLevel built = mk::buildLevelFromPackage(*parsed.package, "level.mkl", art, "fuzz/");
     built.root.reset();
-    mk::ArtLibrary::instance().removePrefix(prefix);
     return 0;
 }

@@ -27,9 +27,9 @@ void levelplaypagefun(Clip& button, PointerEvent&) {
 constexpr Rect kStageInLevel{-100.05, 2, 800, 480};
 constexpr const char* kBackdropArt = "runtime/level_backdrop";
 
-void registerBackdropArt() {
-    if (ArtLibrary::instance().has(kBackdropArt)) return;
-    ArtLibrary::instance().add(kBackdropArt, R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 800 480">
+void registerBackdropArt(ArtLibrary& art) {
+    if (art.has(kBackdropArt)) return;
+    art.add(kBackdropArt, R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 800 480">
 <defs><linearGradient id="g" x1="0" y1="0" x2="0" y2="480" gradientUnits="userSpaceOnUse">
 <stop offset="0" stop-color="#1c1824"/><stop offset="1" stop-color="#0c0a10"/></linearGradient></defs>
 <rect x="0" y="0" width="800" height="480" fill="url(#g)"/>
@@ -47,14 +47,14 @@ ArtPart backdropPart() {
 
 }  // namespace
 
-SymbolPtr levelBackdropSymbol() {
-    registerBackdropArt();
+SymbolPtr levelBackdropSymbol(ArtLibrary& art) {
+    registerBackdropArt(art);
     auto s = makeSymbol("LevelBackdrop");
     s->frames[0].art.push_back(backdropPart());
     return s;
 }
 
-ClipPtr buildLevelRoot(RoomDescriptionPtr room, const std::string& artPrefix) {
+ClipPtr buildLevelRoot(RoomDescriptionPtr room, ArtLibrary& art, const std::string& artPrefix) {
     if (!room) return nullptr;
     SymbolBuilder symbols(room->symbols, artPrefix);
     auto s = makeSymbol("LevelRoot", 3);
@@ -63,7 +63,7 @@ ClipPtr buildLevelRoot(RoomDescriptionPtr room, const std::string& artPrefix) {
     s->frames[2].label = "gover";
     s->frames[0].art = symbols.staticParts(room->title.art);
     s->frames[2].art = symbols.staticParts(room->endArt);
-    registerBackdropArt();
+    registerBackdropArt(art);
     for (FrameDef& f : s->frames) f.art.insert(f.art.begin(), backdropPart());
     s->hitArea = kStageInLevel;
 
@@ -95,16 +95,16 @@ ClipPtr buildLevelRoot(RoomDescriptionPtr room, const std::string& artPrefix) {
     return Clip::create(s, "LevelRoot");
 }
 
-BuiltLevel buildLevelFromPackage(const LevelPackage& package, const std::string& fileName,
+BuiltLevel buildLevelFromPackage(const LevelPackage& package, const std::string& fileName, ArtLibrary& art,
                                  const std::string& artPrefix) {
     std::set<std::string> artIds;
     for (auto& [id, svg] : package.art) artIds.insert(id);
     ParsedRoom parsed = parseRoomDescription(package.room, fileName, nullptr, &artIds);
     if (!parsed.ok()) return {nullptr, parsed.error};
     for (auto& [id, svg] : package.art)
-        if (!ArtLibrary::instance().add(artPrefix + id, svg))
+        if (!art.add(artPrefix + id, svg))
             return {nullptr, fileName + ": art \"" + id + "\" has no usable size"};
-    return {buildLevelRoot(parsed.room, artPrefix), {}};
+    return {buildLevelRoot(parsed.room, art, artPrefix), {}};
 }
 
 }  // namespace mk

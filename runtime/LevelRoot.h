@@ -12,6 +12,8 @@
 
 namespace mk {
 
+class ArtLibrary;
+
 class LevelRoot : public ClipBehaviour {
 public:
     bool enterplaybtn = false;
@@ -21,21 +23,22 @@ public:
 };
 
 // Builds a level root from a read room description. Art ids of the description are looked up
-// as `artPrefix` + id in the ArtLibrary.
-ClipPtr buildLevelRoot(RoomDescriptionPtr room, const std::string& artPrefix = {});
+// as `artPrefix` + id in `art`, the library of the engine the level is played in, where the
+// backdrop's picture is registered too.
+ClipPtr buildLevelRoot(RoomDescriptionPtr room, ArtLibrary& art, const std::string& artPrefix = {});
 
 // What every level root draws behind its title and room, as a symbol of its own to be placed
 // where a level root stands: a host may have it made before any level comes.
-SymbolPtr levelBackdropSymbol();
+SymbolPtr levelBackdropSymbol(ArtLibrary& art);
 
-// Reads, validates and builds a level from a package: its art is registered in the ArtLibrary
-// under `artPrefix` (remove it with ArtLibrary::removePrefix when the level goes).
+// Reads, validates and builds a level from a package: its art is registered in `art` under
+// `artPrefix` (remove it with ArtLibrary::removePrefix when the level goes).
 struct BuiltLevel {
     ClipPtr root;       // set exactly when `error` is empty
     std::string error;
     bool ok() const { return root != nullptr; }
 };
-BuiltLevel buildLevelFromPackage(const LevelPackage& package, const std::string& fileName,
+BuiltLevel buildLevelFromPackage(const LevelPackage& package, const std::string& fileName, ArtLibrary& art,
                                  const std::string& artPrefix);
 
 }  // namespace mk

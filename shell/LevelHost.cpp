@@ -44,7 +44,8 @@ void LevelHost::bind(ShellRoot& shell) {
     // Every level is hosted over its backdrop, which covers the whole stage: made ahead on the
     // screens before the first level, it costs that level's title frame nothing.
     if (Engine::exists())
-        Engine::current().stage().expectSoon("level backdrop", levelBackdropSymbol(), translation(kLevelX, kLevelY));
+        Engine::current().stage().expectSoon("level backdrop", levelBackdropSymbol(shell.art()),
+                                             translation(kLevelX, kLevelY));
 }
 
 LevelHost::State LevelHost::state() const {
@@ -132,10 +133,10 @@ void LevelHost::loadLevel(int level) {
 
 void LevelHost::onPackage(int level, LevelPackage package) {
     const std::string prefix = artPrefixFor(level);
-    BuiltLevel built = buildLevelFromPackage(package, shell_->TmpStrurlload, prefix);
+    BuiltLevel built = buildLevelFromPackage(package, shell_->TmpStrurlload, shell_->art(), prefix);
     if (built.ok() && built.root->totalFrames() < 3) built = {nullptr, "a level root needs at least three frames"};
     if (!built.ok()) {
-        ArtLibrary::instance().removePrefix(prefix);
+        shell_->art().removePrefix(prefix);
         return onFailure(built.error);
     }
     hostedArtPrefix_ = prefix;
@@ -290,7 +291,7 @@ void LevelHost::removeSwfHomebtn() {
     s.Levelenterplaybtn = false;
     s._Gamemc.reset();
     // The level's pictures go with it; nothing of the room outlives its removal.
-    if (!hostedArtPrefix_.empty()) ArtLibrary::instance().removePrefix(hostedArtPrefix_);
+    if (!hostedArtPrefix_.empty()) s.art().removePrefix(hostedArtPrefix_);
     hostedArtPrefix_.clear();
 }
 

@@ -4,13 +4,13 @@
 
 namespace mk::shellart {
 
-int registerShellArt() {
+int registerShellArt(ArtLibrary& art) {
     int usable = 0;
     for (const EmbeddedPicture& p : embeddedPictures())
-        if (ArtLibrary::instance().add(id(p.name), p.svg)) ++usable;
+        if (art.add(id(p.name), p.svg)) ++usable;
     return usable;
 }
 
-void releaseSplashArt() { ArtLibrary::instance().removePrefix(id("splash_")); }
+void releaseSplashArt(ArtLibrary& art) { art.removePrefix(id("splash_")); }
 
 }  // namespace mk::shellart

@@ -99,7 +99,7 @@ SymbolPtr splashClip(ShellRoot& shell) {
     s->init = [owner](Clip& c) {
         c.setFrameScript(kFrames, [owner](Clip&) {
             owner->clip().stopAt(ShellRoot::kHomePage);
-            shellart::releaseSplashArt();
+            shellart::releaseSplashArt(owner->art());
         });
     };
     return s;

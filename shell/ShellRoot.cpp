@@ -45,8 +45,9 @@ private:
 
 }  // namespace
 
-ShellRoot::ShellRoot(ShellHooks hooks, ShellOverlays overlays) : hooks_(std::move(hooks)) {
-    shellart::registerShellArt();
+ShellRoot::ShellRoot(ShellHooks hooks, ShellOverlays overlays)
+    : hooks_(std::move(hooks)), art_(Engine::current().art()) {
+    shellart::registerShellArt(art_);
     SymbolPtr symbol = shelllayout::shellRoot(*this, overlays);
     clip_ = Clip::create(symbol, "ShellRoot", [this](Clip& root) {
         root.setBehaviour(std::make_shared<ShellLink>(this));

@@ -27,6 +27,8 @@
 
 namespace mk {
 
+class ArtLibrary;
+
 // What other parts of the shell plug in. Every hook is optional.
 struct ShellHooks {
     // `addSwfHomebtn`: start level `level` (1..100). Called by a level tap with enough coins,
@@ -83,6 +85,8 @@ public:
     const std::string& screen() const { return clip_->currentLabel(); }
 
     ShellHooks& hooks() { return hooks_; }
+    // The pictures of the engine the shell stands in: its own, and those of the level it hosts.
+    ArtLibrary& art() { return art_; }
 
     // --- input lock: a switch over the whole shell tree, not a count ---
     void enablefalse();
@@ -180,6 +184,7 @@ private:
     void openPromotion(const std::string& link);
 
     ShellHooks hooks_;
+    ArtLibrary& art_;
     PendingRequests pending_;
     DisplayMode display_;
     std::unique_ptr<Storage> fallbackStorage_;  // when the engine has no storage service

@@ -24,7 +24,7 @@ TextureKey keyOf(const std::string& svg, int w, int h) { return {ArtLibrary::con
 struct ArtAhead : ::testing::Test {
     Engine engine{Services{}};
     std::unique_ptr<HeadlessBackend> backend = HeadlessBackend::create(engine, 800, 480);
-    ArtLibrary& lib = ArtLibrary::instance();
+    ArtLibrary& lib = engine.art();
 
     void SetUp() override {
         lib.add("ah/red", squareSvg("#f00"));

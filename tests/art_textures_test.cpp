@@ -15,7 +15,7 @@ namespace {
 struct ArtTextures : ::testing::Test {
     Engine engine{Services{}};
     std::unique_ptr<HeadlessBackend> backend = HeadlessBackend::create(engine, 800, 480);
-    ArtLibrary& lib = ArtLibrary::instance();
+    ArtLibrary& lib = engine.art();
 
     void TearDown() override {
         for (const char* p : {"at1/", "at2/", "at3/"}) lib.removePrefix(p);
@@ -41,7 +41,7 @@ struct ArtTextures : ::testing::Test {
 }  // namespace
 
 TEST(ArtLibraryContent, WatchersHearFirstUseAndLastRelease) {
-    ArtLibrary& lib = ArtLibrary::instance();
+    ArtLibrary lib;
     std::vector<std::pair<uint64_t, bool>> heard;
     int token = lib.watch([&](uint64_t c, bool live) { heard.emplace_back(c, live); });
     uint64_t red = ArtLibrary::contentKey(squareSvg("#f00")), blue = ArtLibrary::contentKey(squareSvg("#00f"));
@@ -60,6 +60,53 @@ TEST(ArtLibraryContent, WatchersHearFirstUseAndLastRelease) {
     lib.add("aw1/a", squareSvg("#f00"));
     EXPECT_EQ(heard.size(), 4u);
     lib.removePrefix("aw1/");
+}
+
+// The renderer watches the library and may, when told, drop what it made or let another
+// watcher go; every watcher there when the change came is told once, whatever the others do.
+TEST(ArtLibraryContent, AWatcherMayWatchOrUnwatchWhileItIsTold) {
+    ArtLibrary lib;
+    std::vector<std::string> heard;
+    int first = 0, third = 0;
+    first = lib.watch([&](uint64_t, bool) {
+        heard.push_back("first");
+        lib.unwatch(first);
+        lib.watch([&](uint64_t, bool) { heard.push_back("late"); });
+    });
+    lib.watch([&](uint64_t, bool live) {
+        heard.push_back("second");
+        if (!live) lib.unwatch(third);
+    });
+    third = lib.watch([&](uint64_t, bool) { heard.push_back("third"); });
+    lib.add("aw/a", squareSvg("#f00"));
+    EXPECT_EQ(heard, (std::vector<std::string>{"first", "second", "third"}));
+    heard.clear();
+    lib.removePrefix("aw/");  // `third` is let go by `second` before its turn
+    EXPECT_EQ(heard, (std::vector<std::string>{"second", "late"}));
+}
+
+// Each engine has art of its own: one id may name other pictures in two engines at once, and
+// each draws its own.
+TEST(ArtOwner, TwoEnginesDrawTheirOwnPicturesUnderOneId) {
+    Engine red{Services{}};
+    auto redBackend = HeadlessBackend::create(red, 800, 480);
+    Engine blue{Services{}};
+    auto blueBackend = HeadlessBackend::create(blue, 800, 480);
+    red.art().add("ao/square", squareSvg("#f00"));
+    blue.art().add("ao/square", squareSvg("#00f"));
+    for (Engine* e : {&red, &blue}) {
+        auto s = makeSymbol("square");
+        s->frames[0].art.push_back({"ao/square", Transform{}, Tint{}});
+        e->stage().root().addChild(Clip::create(s));
+    }
+    redBackend->render();
+    blueBackend->render();
+    EXPECT_EQ(redBackend->pixel(50, 50).r, 255);
+    EXPECT_EQ(redBackend->pixel(50, 50).b, 0);
+    EXPECT_EQ(blueBackend->pixel(50, 50).b, 255);
+    EXPECT_EQ(blueBackend->pixel(50, 50).r, 0);
+    blue.art().removePrefix("ao/");
+    EXPECT_TRUE(red.art().has("ao/square"));
 }
 
 TEST_F(ArtTextures, EqualContentSharesOneTexture) {

@@ -30,7 +30,7 @@ struct BandedFirstShow : ::testing::Test {
     // 1920 x 1080: the stage's picture is about 2 Mpx, a 100-unit square about 54 000 px.
     std::unique_ptr<HeadlessBackend> backend = HeadlessBackend::create(engine, 1920, 1080);
     std::unique_ptr<HeadlessBackend> exact = HeadlessBackend::create(engine, 1920, 1080);
-    ArtLibrary& lib = ArtLibrary::instance();
+    ArtLibrary& lib = engine.art();
 
     void SetUp() override {
         ASSERT_TRUE(backend && exact);

@@ -89,15 +89,31 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"game4", "img2", {}, {{"side5/st1", kHidden}, {"side5/st2", kHidden}, {"lock", 1}}},
         Case{"game4", "img2", {{"hit9", 1}, {"hit19", 1}}, {{"side5/st1", kShown}, {"side5/st2", kHidden}, {"lock", 2}}},
         Case{"game4", "img2", {{"hit11", 1}}, {{"side5", 16}}},
-        // Game5: the two dial chests and the cabinet's medals.
+        // Game5: the two dial chests, the cabinet's medals, the gem altar, the tile board, the
+        // hatchet on its block and the iron bar under the cellar's dials.
         Case{"game5", "img1", {{"hit28", 1}, {"hit18", 1}, {"hit19", 1}}, {{"bb", 2}, {"side11", 2}, {"side11/ann1", kShown}, {"side11/ann2", kHidden}}},
         Case{"game5", "img2", {{"hit34", 1}}, {{"dd", 2}}},
+        Case{"game5", "img1", {}, {{"side10", 1}, {"side10/gst1", 1}, {"side10/gst2", 1}, {"board", 1}, {"click1", kShown}}},
+        Case{"game5", "img1", {{"hit14", 1}}, {{"side10", 1}, {"side10/gst1", 2}, {"side10/gst2", 1}}},
+        Case{"game5", "img1", {{"hit14", 1}, {"hit15", 1}, {"hit16", 1}}, {{"side10", 15}, {"side10/gst2", 2}, {"side10/woodcutter", kShown}}},
+        Case{"game5", "img1", {{"hit16", 1}, {"itmtaken11", 1}}, {{"side10", 15}, {"side10/woodcutter", kHidden}}},
+        Case{"game5", "img1", {{"hit11", 1}, {"itmtaken", 1}}, {{"board", 2}, {"click1", kHidden}}},
+        Case{"game5", "img2", {{"hit29", 1}}, {{"ccplaque", 2}}},
+        Case{"game5", "img2", {{"hit29", 1}, {"itmtaken16", 1}}, {{"ccplaque", 1}}},
         // Game7: the lock boxes, the star plaque, the tile board, the small box and the glass case.
         Case{"game7", "img1", {{"hit4", 1}, {"hit23", 1}, {"hit7", 1}}, {{"lockaa", 2}, {"board", 2}, {"side4/st1", 2}, {"side4/st2", 1}}},
         Case{"game7", "img2", {{"hit32", 1}, {"itmtaken21", 1}}, {{"lockgg", 2}, {"lockgg/aani1", kHidden}, {"lockgg/aani2", kShown}}},
         Case{"game7", "img2", {{"hit33", 1}, {"hit39", 1}}, {{"side24", 2}, {"side26", 33}}},
-        // Game9: the memory board's egg.
+        // Game6: the courtyard's tablet shows its code once read.
+        Case{"game6", "img1", {}, {{"click18", 1}}},
+        Case{"game6", "img1", {{"hit25", 1}}, {{"click18", 2}}},
+        // Game9: the memory board's egg; the kitchen's note and the storeroom's painting show
+        // their figures once read.
         Case{"game9", "img2", {{"hit16", 1}}, {{"board", 2}}},
-        Case{"game9", "img2", {{"hit16", 1}, {"itmtaken9", 1}}, {{"board", 1}}}));
+        Case{"game9", "img2", {{"hit16", 1}, {"itmtaken9", 1}}, {{"board", 1}}},
+        Case{"game9", "img1", {}, {{"click1", 1}}},
+        Case{"game9", "img1", {{"hit2", 1}}, {{"click1", 2}}},
+        Case{"game9", "img2", {}, {{"click9", 1}}},
+        Case{"game9", "img2", {{"hit17", 1}}, {{"click9", 2}}}));
 
 }  // namespace

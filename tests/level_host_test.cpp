@@ -260,7 +260,7 @@ TEST_F(LevelHostTest, ServerLevelLoadsWithProgressAttachesAndCompletes) {
     EXPECT_EQ(level->maintmpbgSndObj, shell->tmpbgSndObj);
     EXPECT_EQ(level->maintmpbgSndObj1, shell->tmpbgSndObj1);
     EXPECT_NE(level->maintmpbgSndObj, nullptr);
-    EXPECT_TRUE(ArtLibrary::instance().has("level11/title"));
+    EXPECT_TRUE(engine->art().has("level11/title"));
     EXPECT_EQ(named("levelsel/Level11/coin_mc/txt").text(), "Play");
 
     // Play: the frame-2 hook copies the flag and starts the music.
@@ -293,7 +293,7 @@ TEST_F(LevelHostTest, ServerLevelLoadsWithProgressAttachesAndCompletes) {
     EXPECT_FALSE(named("sett_menu").visible);
     EXPECT_FALSE(shell->inputLocked());
     EXPECT_TRUE(audio->playingNow().empty());
-    EXPECT_FALSE(ArtLibrary::instance().has("level11/title"));
+    EXPECT_FALSE(engine->art().has("level11/title"));
     EXPECT_EQ(shell->kept.tcoin, 500 - price(11) + 25);
     EXPECT_EQ(host->charges(), 1);
 }

@@ -13,6 +13,7 @@
 #include <new>
 #include <set>
 
+#include "platform/art/ArtLibrary.h"
 #include "platform/package/LevelPackage.h"
 #include "platform/package/PackageBudget.h"
 #include "platform/art/SvgScan.h"
@@ -492,7 +493,9 @@ TEST(ShippedRooms, PassEveryReaderAndStayWellInsideTheBudgetWithTenTimesTheirCon
         EXPECT_TRUE(tools::checkPackageFile(file, {tools::runtimeRoomProblems()}).empty());
         ParsedPackage parsed = parseLevelPackage(packed.packageBytes);
         ASSERT_TRUE(parsed.ok()) << parsed.error;
-        BuiltLevel built = buildLevelFromPackage(*parsed.package, file.string(), "budget/" + dir.filename().string() + "/");
+        ArtLibrary art;
+        BuiltLevel built =
+            buildLevelFromPackage(*parsed.package, file.string(), art, "budget/" + dir.filename().string() + "/");
         ASSERT_TRUE(built.ok()) << built.error;
         // The budget's sum is a bound on what the builders really made.
         EXPECT_LE(entriesHeldBy(built.root->symbol()), measureRoom(parsed.package->room).expandedChildren);

@@ -123,7 +123,7 @@ TEST(Covers, OnlyAnUprightUntintedPictureOverTheWholeOutputMayCoverIt) {
 }
 
 TEST(AheadRequests, EachPictureOfATimelineIsAskedForOnceAtEachScale) {
-    ArtLibrary& lib = ArtLibrary::instance();
+    ArtLibrary lib;
     lib.add("ar/red", mk::test::squareSvg("#f00"));
     lib.add("ar/green", mk::test::squareSvg("#0f0"));
     auto s = makeSymbol("two", 2);
@@ -133,7 +133,7 @@ TEST(AheadRequests, EachPictureOfATimelineIsAskedForOnceAtEachScale) {
     auto key = [&](const char* id, int px) { return TextureKey{lib.find(id)->content, TextureKey::Art, px, px}; };
     TextureCache cache;
     ArtRasteriser workers(0, size_t(1) << 20);
-    AheadRequests ahead(cache, workers);
+    AheadRequests ahead(lib, cache, workers);
     ahead.ask(*s, Matrix{});
     EXPECT_TRUE(workers.requested(key("ar/red", 100)));
     EXPECT_FALSE(workers.requested(key("ar/red", 300)));
@@ -150,8 +150,7 @@ TEST(AheadRequests, EachPictureOfATimelineIsAskedForOnceAtEachScale) {
     // Past what the cache can keep beside what it holds, nothing more is asked for.
     TextureCache small(100 * 100 * 4);
     ArtRasteriser others(0, size_t(1) << 20);
-    AheadRequests tight(small, others);
+    AheadRequests tight(lib, small, others);
     tight.ask(*s, Matrix{});
     EXPECT_EQ(others.heldBytes(), size_t(100 * 100 * 4));
-    lib.removePrefix("ar/");
 }

@@ -24,8 +24,7 @@ std::string rectSvg(int w, int h, const char* fill) {
 }
 
 struct Art {
-    Art() {
-        auto& lib = ArtLibrary::instance();
+    explicit Art(ArtLibrary& lib) {
         lib.add("rt/red", rectSvg(100, 50, "#ff0000"));
         lib.add("rt/white", rectSvg(100, 100, "#ffffff"));
         lib.add("rt/green", rectSvg(100, 100, "#00ff00"));
@@ -41,8 +40,8 @@ SymbolPtr artSymbol(const std::string& art, Tint tint = {}) {
 }
 
 struct RendererTest : ::testing::Test {
-    Art art;
     Engine engine{Services{}};
+    Art art{engine.art()};
     std::unique_ptr<HeadlessBackend> backend = HeadlessBackend::create(engine, 800, 480);
 
     ClipPtr addArt(const std::string& id, double x, double y, Clip* parent = nullptr) {
@@ -174,7 +173,7 @@ TEST_F(RendererTest, ArtPartsCarryTheirOwnTransformAndTint) {
 }
 
 TEST_F(RendererTest, UnknownArtAndBadSvgDrawNothingAndDoNotStopTheFrame) {
-    ArtLibrary::instance().add("rt/broken", "<svg viewBox='0 0 10 10'><path d='M 0 0 L");
+    engine.art().add("rt/broken", "<svg viewBox='0 0 10 10'><path d='M 0 0 L");
     addArt("rt/missing", 0, 0);
     addArt("rt/broken", 0, 0);
     addArt("rt/green", 200, 0);
@@ -270,10 +269,10 @@ TEST_F(RendererTest, PicturesAreRasterisedOncePerPixelSizeAndAgainWhenReplaced) 
     backend->render();
     EXPECT_EQ(backend->renderer().stats().rasterised, first + 1);
 
-    ArtLibrary::instance().add("rt/green", rectSvg(100, 100, "#ff0000"));  // new content
+    engine.art().add("rt/green", rectSvg(100, 100, "#ff0000"));  // new content
     backend->render();
     EXPECT_TRUE(near(at(50, 50), kRed));
-    ArtLibrary::instance().add("rt/green", rectSvg(100, 100, "#00ff00"));
+    engine.art().add("rt/green", rectSvg(100, 100, "#00ff00"));
 }
 
 TEST_F(RendererTest, CacheStaysWithinItsBudget) {
@@ -344,7 +343,7 @@ std::pair<int, int> pureStripes(HeadlessBackend& b, int x0, int y0, int w, int h
 }  // namespace
 
 TEST_F(RendererTest, AStretchedStageIsDrawnFromRastersOfTheStretchedSize) {
-    ArtLibrary::instance().add("rt/stripes", stripesSvg(40, 20));
+    engine.art().add("rt/stripes", stripesSvg(40, 20));
     auto c = addArt("rt/stripes", 10, 10);
     struct Case {
         int w, h;  // output size: the stage stretched 2 x 1.5, then 1.6 x 1.6
@@ -412,7 +411,7 @@ std::string fullStageSvg(const char* fill) {
 }  // namespace
 
 TEST_F(RendererTest, WhatAnOpaqueFullStagePictureCoversIsNeitherDrawnNorRasterised) {
-    ArtLibrary::instance().add("rt/wall", fullStageSvg("#204060"));
+    engine.art().add("rt/wall", fullStageSvg("#204060"));
     auto list = Clip::create(makeSymbol("list"));  // the level list, under the hosted level
     engine.stage().root().addChild(list);
     for (int i = 0; i < 5; ++i) addArt(i % 2 ? "rt/red" : "rt/green", i * 120, 50, list.get());
@@ -427,11 +426,11 @@ TEST_F(RendererTest, WhatAnOpaqueFullStagePictureCoversIsNeitherDrawnNorRasteris
 }
 
 TEST_F(RendererTest, OnlyAnUntouchedOpaqueCoverHidesWhatIsUnderIt) {
-    ArtLibrary::instance().add("rt/wall", fullStageSvg("#204060"));
-    ArtLibrary::instance().add("rt/wall_with_hole", "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 800 480'>"
+    engine.art().add("rt/wall", fullStageSvg("#204060"));
+    engine.art().add("rt/wall_with_hole", "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 800 480'>"
                                                     "<path fill-rule='evenodd' fill='#204060' d='M0 0H800V480H0Z "
                                                     "M100 40H180V80H100Z'/></svg>");
-    ArtLibrary::instance().add("rt/wall_see_through", "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 800 480'>"
+    engine.art().add("rt/wall_see_through", "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 800 480'>"
                                                       "<rect width='800' height='480' fill='#204060' fill-opacity='0.5'/></svg>");
     struct Case {
         const char* name;

@@ -71,7 +71,7 @@ struct RoomRuntime : ::testing::Test {
         registerTestReveal();
         ParsedRoom parsed = parseRoomDescription(fixture(), "room.json");
         ASSERT_TRUE(parsed.ok()) << parsed.error;
-        level = buildLevelRoot(parsed.room);
+        level = buildLevelRoot(parsed.room, engine.art());
         LevelRoot::of(*level)->maintmpbgSndObj = audio.asset("snd1");
         LevelRoot::of(*level)->maintmpbgSndObj1 = audio.asset("snd2");
         stage.root().addChild(level);
@@ -204,7 +204,7 @@ TEST_F(RoomRuntime, OneHubRoomAlwaysReturnsToImg1) {
     j["views"][0]["hotspots"][1]["to"] = "img3";
     ParsedRoom parsed = parseRoomDescription(j, "one.json");
     ASSERT_TRUE(parsed.ok()) << parsed.error;
-    auto one = buildLevelRoot(parsed.room);
+    auto one = buildLevelRoot(parsed.room, engine.art());
     stage.root().addChild(one);
     one->stopAt("game");
     Clip* r = one->child("Gamemc");
@@ -388,7 +388,7 @@ TEST_F(RoomRuntime, ExitLocksTheRoomUntilItsLastFrameThenEndsTheLevel) {
 
 TEST_F(RoomRuntime, AnUnplayedLevelRestsOnStartWithPlayNotPressed) {
     ParsedRoom parsed = parseRoomDescription(fixture(), "room.json");
-    auto fresh = buildLevelRoot(parsed.room);
+    auto fresh = buildLevelRoot(parsed.room, engine.art());
     stage.root().addChild(fresh);
     for (int i = 0; i < 5; ++i) engine.stepFrame();
     EXPECT_EQ(fresh->currentLabel(), "start");

@@ -159,7 +159,7 @@ TEST(RoomValidation, ValuesOfTheWrongTypeNeverThrow) {
                     ++refused;
                     EXPECT_EQ(parsed.error.rfind("room.json: ", 0), 0u);
                 } else {
-                    ClipPtr root = buildLevelRoot(parsed.room);
+                    ClipPtr root = buildLevelRoot(parsed.room, engine.art());
                     root->stopAt("game");
                     EXPECT_NE(root->child("Gamemc"), nullptr);
                 }

@@ -23,6 +23,12 @@ struct PanelShots : test::AssembledShell {
     std::unique_ptr<HeadlessBackend> backend;
     std::filesystem::path folderOut = std::filesystem::path(MURKHOLD_BINARY_DIR) / "shots";
 
+    // The backend draws the engine's art, so it goes before the engine does.
+    void TearDown() override {
+        backend.reset();
+        AssembledShell::TearDown();
+    }
+
     void shot(const std::string& name) {
         if (!backend) backend = HeadlessBackend::create(*engine);
         ASSERT_TRUE(backend);

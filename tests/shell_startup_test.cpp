@@ -61,14 +61,14 @@ TEST_F(ShellStartUp, TheSplashMovesToTheHomePageAtItsFrame100) {
     frames(ShellRoot::kSplashEndFrame - 2);
     EXPECT_EQ(splash->currentFrame(), ShellRoot::kSplashEndFrame - 1);
     EXPECT_EQ(s.screen(), "main_load");
-    EXPECT_TRUE(ArtLibrary::instance().has(shellart::id("splash_bg")));
+    EXPECT_TRUE(engine->art().has(shellart::id("splash_bg")));
     frames(1);
     EXPECT_EQ(s.screen(), "Home_Page");
     EXPECT_EQ(s.clip().child("SplashClip"), nullptr);
     // Its pictures go with it; the home screen's stay.
-    EXPECT_FALSE(ArtLibrary::instance().has(shellart::id("splash_bg")));
-    EXPECT_FALSE(ArtLibrary::instance().has(shellart::id("splash_emblem")));
-    EXPECT_TRUE(ArtLibrary::instance().has(shellart::id("home_bg")));
+    EXPECT_FALSE(engine->art().has(shellart::id("splash_bg")));
+    EXPECT_FALSE(engine->art().has(shellart::id("splash_emblem")));
+    EXPECT_TRUE(engine->art().has(shellart::id("home_bg")));
     frames(200);  // nothing leads back to the start-up screen
     EXPECT_EQ(s.screen(), "Home_Page");
 }

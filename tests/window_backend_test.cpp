@@ -198,7 +198,7 @@ TEST_F(WindowBackend, AStillScreenSleepsAndAPlannedSleepKeepsTime) {
 }
 
 TEST_F(WindowBackend, ALargePictureIsShownInBandsAtOnceAndNeverDrawnAgainForIt) {
-    ArtLibrary::instance().add("wb/wall", "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 800 480'>"
+    engine.art().add("wb/wall", "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 800 480'>"
                                           "<circle cx='400' cy='240' r='230' fill='#369'/></svg>");
     auto s = makeSymbol("wall");
     s->frames[0].art.push_back({"wb/wall", Transform{}, Tint{}});
@@ -213,5 +213,5 @@ TEST_F(WindowBackend, ALargePictureIsShownInBandsAtOnceAndNeverDrawnAgainForIt) 
     }
     EXPECT_EQ(window->framesDrawn(), first);
     EXPECT_EQ(window->renderer().stats().rasterised, made);
-    ArtLibrary::instance().removePrefix("wb/");
+    engine.art().removePrefix("wb/");
 }

@@ -55,13 +55,6 @@ TEST(WindowFitsTheScreen, TheWholeStageIsOnTheScreen) {
                               {"fit/bl", "#ffff00", 0xffff00, 0, kStageHeight - 40},
                               {"fit/br", "#ff00ff", 0xff00ff, kStageWidth - 40, kStageHeight - 40}};
     const unsigned long backdrop = 0x2080c0;
-    ArtLibrary::instance().add("fit/backdrop",
-                               "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 800 480'><rect width='800' "
-                               "height='480' fill='#2080c0'/></svg>");
-    for (const Marker& m : markers)
-        ArtLibrary::instance().add(m.id, std::string("<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 40 40'>"
-                                                     "<rect width='40' height='40' fill='") +
-                                             m.colour + "'/></svg>");
     for (auto [sw, sh] : {std::pair{1280, 720}, std::pair{1920, 1080}}) {
         SCOPED_TRACE(std::to_string(sw) + "x" + std::to_string(sh));
         std::string why;
@@ -69,6 +62,13 @@ TEST(WindowFitsTheScreen, TheWholeStageIsOnTheScreen) {
         ASSERT_TRUE(x) << why;
         tools::useXDisplay(x->display());
         Engine engine{Services{}};
+        engine.art().add("fit/backdrop",
+                         "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 800 480'><rect width='800' "
+                         "height='480' fill='#2080c0'/></svg>");
+        for (const Marker& m : markers)
+            engine.art().add(m.id, std::string("<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 40 40'>"
+                                               "<rect width='40' height='40' fill='") +
+                                       m.colour + "'/></svg>");
         auto stage = makeSymbol("stage");
         stage->frames[0].art.push_back({"fit/backdrop", {}, {}});
         for (const Marker& m : markers) stage->frames[0].art.push_back({m.id, {m.x, m.y, 1, 1, 0}, {}});

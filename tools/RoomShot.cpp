@@ -186,10 +186,10 @@ RoomShotResult shootRoom(const fs::path& roomDir, const fs::path& outDir, const 
         result.error = "no headless renderer: " + backendError;
         return result;
     }
-    auto& art = ArtLibrary::instance();
+    ArtLibrary& art = engine.art();
     for (auto& [id, svg] : package.package->art) art.add(kArtPrefix + id, svg);
 
-    ClipPtr level = buildLevelRoot(parsed.room, kArtPrefix);
+    ClipPtr level = buildLevelRoot(parsed.room, art, kArtPrefix);
     level->setPosition(kLevelX, kLevelY);
     engine.stage().root().addChild(level);
 

@@ -1,14 +1,8 @@
 #include "platform/art/ArtLibrary.h"
 
-#include "platform/display/Clip.h"
 #include "platform/art/SvgScan.h"
 
 namespace mk {
-
-ArtLibrary& ArtLibrary::instance() {
-    static ArtLibrary library;
-    return library;
-}
 
 std::optional<std::pair<double, double>> ArtLibrary::svgSize(const std::string& svg) {
     return svgViewSize(scanSvg(svg));
@@ -60,24 +54,33 @@ int ArtLibrary::watch(Watcher w) {
 }
 
 void ArtLibrary::unwatch(int token) {
-    std::erase_if(watchers_, [token](const auto& w) { return w.first == token; });
+    for (auto& w : watchers_)
+        if (w.first == token) w.second = nullptr;
+    if (telling_ == 0) std::erase_if(watchers_, [](const auto& w) { return !w.second; });
+}
+
+void ArtLibrary::tell(uint64_t content, bool live) {
+    ++telling_;
+    // By place, up to the watchers there when the change happened: a watcher added meanwhile
+    // goes at the end and the vector may move, so each is called from a copy of itself (which
+    // also outlives a watcher that unwatches itself in the call).
+    for (size_t i = 0, n = watchers_.size(); i < n; ++i)
+        if (watchers_[i].second) {
+            Watcher w = watchers_[i].second;
+            w(content, live);
+        }
+    if (--telling_ == 0) std::erase_if(watchers_, [](const auto& w) { return !w.second; });
 }
 
 void ArtLibrary::use(uint64_t content) {
-    if (uses_[content]++ > 0) return;
-    for (auto& [token, w] : watchers_) w(content, true);
+    if (uses_[content]++ == 0) tell(content, true);
 }
 
 void ArtLibrary::release(uint64_t content) {
     auto it = uses_.find(content);
     if (it == uses_.end() || --it->second > 0) return;
     uses_.erase(it);
-    for (auto& [token, w] : watchers_) w(content, false);
-}
-
-Rect artBounds(const std::string& artId) {
-    const ArtPicture* p = ArtLibrary::instance().find(artId);
-    return p ? Rect{0, 0, p->width, p->height} : Rect{};
+    tell(content, false);
 }
 
 }  // namespace mk

@@ -1,6 +1,8 @@
 #pragma once
 // The art of the game: SVG pictures by id. Shell art and every loaded level register their
 // pictures here; the renderer rasterises them on first use and the hit tests measure them.
+// The engine owns one (Engine::art()) and hands it to its backends' renderers and to whoever
+// builds a level, so two engines in one process never see each other's pictures.
 //
 // Each picture carries a key of its content (a hash of its SVG text), so the same picture
 // registered again (a level started again, one picture under two ids) is known to be the
@@ -26,7 +28,10 @@ struct ArtPicture {
 
 class ArtLibrary {
 public:
-    static ArtLibrary& instance();
+    ArtLibrary() = default;
+    ArtLibrary(const ArtLibrary&) = delete;
+    ArtLibrary& operator=(const ArtLibrary&) = delete;
+
     // Registers (or replaces) a picture; its size is read from the SVG's viewBox, else from
     // its width and height. Returns false when the text has no usable size.
     bool add(const std::string& id, std::string svg);
@@ -44,7 +49,9 @@ public:
     bool hasContent(uint64_t content) const { return uses_.count(content) != 0; }
 
     // Told `(content, true)` when a content gains its first picture and `(content, false)`
-    // when it loses its last one. Returns a token for `unwatch`.
+    // when it loses its last one. Returns a token for `unwatch`. A watcher may watch and
+    // unwatch (itself too) while it is told: one added then hears only later changes, one
+    // removed then hears nothing more.
     using Watcher = std::function<void(uint64_t content, bool live)>;
     int watch(Watcher w);
     void unwatch(int token);
@@ -52,10 +59,14 @@ public:
 private:
     void use(uint64_t content);
     void release(uint64_t content);
+    void tell(uint64_t content, bool live);
 
     std::map<std::string, ArtPicture> pictures_;
     std::unordered_map<uint64_t, int> uses_;  // pictures per content
+    // A watcher unwatched while watchers are being told is left empty in its place, and
+    // erased once the outermost telling ends, so the places being walked never move.
     std::vector<std::pair<int, Watcher>> watchers_;
+    int telling_ = 0;  // tellings under way (a watcher may change the art it is told about)
     int nextToken_ = 1;
 };
 

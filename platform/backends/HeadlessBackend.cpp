@@ -25,7 +25,10 @@ std::unique_ptr<HeadlessBackend> HeadlessBackend::create(Engine& engine, int wid
 }
 
 HeadlessBackend::HeadlessBackend(Engine& engine, SDL_Surface* surface, SDL_Renderer* sdl)
-    : engine_(engine), surface_(surface), sdl_(sdl), renderer_(std::make_unique<Renderer>(sdl)) {}
+    : engine_(engine),
+      surface_(surface),
+      sdl_(sdl),
+      renderer_(std::make_unique<Renderer>(sdl, engine.art())) {}
 
 HeadlessBackend::~HeadlessBackend() {
     renderer_.reset();  // its textures belong to the SDL renderer

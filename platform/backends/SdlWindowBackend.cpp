@@ -87,7 +87,7 @@ SdlWindowBackend::SdlWindowBackend(Engine& engine, SDL_Window* window, SDL_Rende
             e.type = type;
             SDL_PushEvent(&e);
         };
-    renderer_ = std::make_unique<Renderer>(sdl, std::move(onAheadReady));
+    renderer_ = std::make_unique<Renderer>(sdl, engine.art(), std::move(onAheadReady));
     // A large picture's first show is rasterised on several threads at once: the frame that
     // shows it waits for a fraction of one raster.
     renderer_->setBandedFirstShows(true);

@@ -199,8 +199,8 @@ private:
     std::shared_ptr<ClipBehaviour> behaviour_;
 };
 
-// Natural size of a piece of art, in stage units (its SVG view box). Implemented by the art
-// library; unknown art measures 0 x 0.
+// Natural size of a piece of art, in stage units (its SVG view box), from the art of the engine
+// running; unknown art, or no engine, measures 0 x 0.
 Rect artBounds(const std::string& artId);
 
 }  // namespace mk

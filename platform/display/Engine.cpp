@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/display/Clip.h"
+
 namespace mk {
 
 namespace {
@@ -24,6 +26,13 @@ Engine& Engine::current() {
 }
 
 bool Engine::exists() { return g_current != nullptr; }
+
+// A clip does not know its engine, and is measured from anywhere in the game's code: it is
+// measured with the art of the engine running.
+Rect artBounds(const std::string& artId) {
+    const ArtPicture* p = g_current ? g_current->art().find(artId) : nullptr;
+    return p ? Rect{0, 0, p->width, p->height} : Rect{};
+}
 
 void Engine::post(std::function<void()> event) { events_.push_back(std::move(event)); }
 

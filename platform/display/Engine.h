@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/art/ArtLibrary.h"
 #include "platform/display/Scheduler.h"
 #include "platform/services/Services.h"
 #include "platform/display/Stage.h"
@@ -44,6 +45,8 @@ public:
     static bool exists();
 
     Stage& stage() { return stage_; }
+    // The pictures of this engine's game: its renderers draw them, its levels register theirs.
+    ArtLibrary& art() { return art_; }
     Scheduler& scheduler() { return scheduler_; }
     Services& services() { return services_; }
     Lifecycle& lifecycle() { return lifecycle_; }
@@ -75,6 +78,7 @@ private:
     void runPlatformEvents();
 
     Services services_;
+    ArtLibrary art_;  // outlives the stage: whatever draws or measures art goes first
     Lifecycle lifecycle_;
     Stage stage_;
     Scheduler scheduler_;

@@ -17,7 +17,7 @@ constexpr int kAheadDepth = 12;
 }  // namespace
 
 void AheadRequests::askPart(const ArtPart& part, const Matrix& m) {
-    const ArtPicture* pic = ArtLibrary::instance().find(part.art);
+    const ArtPicture* pic = art_.find(part.art);
     if (!pic || pic->width <= 0 || pic->height <= 0) return;
     QuadPlacement q = placeQuad(m, pic->width, pic->height);
     if (q.w < 0.25 || q.h < 0.25) return;

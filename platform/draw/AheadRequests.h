@@ -11,13 +11,15 @@
 
 namespace mk {
 
+class ArtLibrary;
 class ArtRasteriser;
 class TextureCache;
 
 class AheadRequests {
 public:
-    // Asks `rasteriser` for what `cache` lacks; neither is owned.
-    AheadRequests(TextureCache& cache, ArtRasteriser& rasteriser) : cache_(cache), rasteriser_(rasteriser) {}
+    // Asks `rasteriser` for the pictures of `art` that `cache` lacks; owns none of them.
+    AheadRequests(const ArtLibrary& art, TextureCache& cache, ArtRasteriser& rasteriser)
+        : art_(art), cache_(cache), rasteriser_(rasteriser) {}
 
     // Asks for the rasters of everything `symbol`'s timeline shows, placed under `m` (its units
     // to output pixels), unless it was asked for at this scale already.
@@ -30,6 +32,7 @@ private:
     void ask(const Symbol& symbol, const Matrix& m, int depth);
     void askPart(const ArtPart& part, const Matrix& m);
 
+    const ArtLibrary& art_;
     TextureCache& cache_;
     ArtRasteriser& rasteriser_;
     std::set<std::tuple<const Symbol*, long, long>> asked_;

@@ -30,12 +30,13 @@ int aheadThreads() {
 
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* sdl, std::function<void()> onAheadReady)
+Renderer::Renderer(SDL_Renderer* sdl, ArtLibrary& art, std::function<void()> onAheadReady)
     : sdl_(sdl),
+      art_(art),
       ahead_(std::make_unique<ArtRasteriser>(aheadThreads(), kAheadBytes, std::move(onAheadReady))),
-      asked_(cache_, *ahead_) {
+      asked_(art_, cache_, *ahead_) {
     // Textures live as long as some picture shows their content.
-    watchToken_ = ArtLibrary::instance().watch([this](uint64_t content, bool live) {
+    watchToken_ = art_.watch([this](uint64_t content, bool live) {
         if (live) {
             cache_.adopt(content);
         } else {
@@ -48,7 +49,7 @@ Renderer::Renderer(SDL_Renderer* sdl, std::function<void()> onAheadReady)
 }
 
 Renderer::~Renderer() {
-    ArtLibrary::instance().unwatch(watchToken_);
+    art_.unwatch(watchToken_);
     ahead_.reset();
     cache_.clear();
 }
@@ -57,7 +58,7 @@ void Renderer::uploadMade(size_t maxBytes) {
     for (ArtRasteriser::Made& m : ahead_->takeMade(maxBytes)) {
         // Its art may have left the library while it was being made, or a frame made it in bands
         // while a worker had begun it.
-        if (cache_.contains(m.key) || !ArtLibrary::instance().hasContent(m.key.content)) {
+        if (cache_.contains(m.key) || !art_.hasContent(m.key.content)) {
             if (m.surface) SDL_FreeSurface(m.surface);
             continue;
         }
@@ -100,7 +101,7 @@ void Renderer::draw(const Clip& root) {
     cache_.beginFrame();
     frame_.clear();
     walkTree(root, stageToOutput(outW_, outH_), outW_, outH_, Engine::exists() ? &Engine::current().scheduler() : nullptr,
-             text_, frame_);
+             art_, text_, frame_);
     std::vector<FrameQuad>& quads = frame_.quads;
     std::optional<size_t> cover = topmostCover();
     size_t first = cover.value_or(0);

@@ -45,13 +45,15 @@
 
 namespace mk {
 
+class ArtLibrary;
 class ArtRasteriser;
 
 class Renderer {
 public:
-    // Does not own `sdl`; the Renderer must be destroyed before it. `onAheadReady` is called
-    // from a worker thread when a raster made ahead is ready for pumpAhead.
-    explicit Renderer(SDL_Renderer* sdl, std::function<void()> onAheadReady = {});
+    // Draws the pictures of `art`. Owns neither; the Renderer must be destroyed before both.
+    // `onAheadReady` is called from a worker thread when a raster made ahead is ready for
+    // pumpAhead.
+    Renderer(SDL_Renderer* sdl, ArtLibrary& art, std::function<void()> onAheadReady = {});
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
@@ -110,6 +112,7 @@ private:
     void uploadMade(size_t maxBytes = SIZE_MAX);
 
     SDL_Renderer* sdl_;
+    ArtLibrary& art_;
     TextureCache cache_;
     TextLines text_{sdl_, cache_};
     int watchToken_ = 0;

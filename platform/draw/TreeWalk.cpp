@@ -12,8 +12,8 @@ namespace {
 
 class TreeWalk {
 public:
-    TreeWalk(int outW, int outH, const Scheduler* scheduler, TextLines& text, FrameList& out)
-        : outW_(outW), outH_(outH), scheduler_(scheduler), text_(text), out_(out) {}
+    TreeWalk(int outW, int outH, const Scheduler* scheduler, const ArtLibrary& art, TextLines& text, FrameList& out)
+        : outW_(outW), outH_(outH), scheduler_(scheduler), art_(art), text_(text), out_(out) {}
 
     void addClip(const Clip& clip, const Matrix& parent, const Tint& parentTint, const Paint& paint, bool moving) {
         if (!clip.visible) return;
@@ -49,7 +49,7 @@ private:
     }
 
     void addArt(const std::string& artId, const Matrix& m, const Tint& tint, const Paint& paint, bool moving) {
-        const ArtPicture* pic = ArtLibrary::instance().find(artId);
+        const ArtPicture* pic = art_.find(artId);
         if (!pic || pic->width <= 0 || pic->height <= 0) return;
         if (unitToByte(tint.alpha * (paint.silhouette ? paint.color.a / 255.0 : 1.0)) == 0) return;
         if (offOutput(m, pic->width, pic->height, outW_, outH_)) return;
@@ -70,6 +70,7 @@ private:
 
     int outW_, outH_;
     const Scheduler* scheduler_;
+    const ArtLibrary& art_;
     TextLines& text_;
     FrameList& out_;
 };
@@ -77,8 +78,8 @@ private:
 }  // namespace
 
 void walkTree(const Clip& root, const Matrix& toOutput, int outW, int outH, const Scheduler* scheduler,
-              TextLines& text, FrameList& out) {
-    TreeWalk(outW, outH, scheduler, text, out).addClip(root, toOutput, Tint{}, Paint{}, false);
+              const ArtLibrary& art, TextLines& text, FrameList& out) {
+    TreeWalk(outW, outH, scheduler, art, text, out).addClip(root, toOutput, Tint{}, Paint{}, false);
 }
 
 }  // namespace mk

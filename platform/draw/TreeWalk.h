@@ -11,12 +11,13 @@
 
 namespace mk {
 
+class ArtLibrary;
 class Scheduler;
 
 // Appends the quads of the tree under `root` to `out`, `toOutput` taking the root's parent's
-// units to the outW x outH output's pixels. `scheduler` (may be null) tells which clips' scales
-// are being animated.
+// units to the outW x outH output's pixels, its pictures found in `art`. `scheduler` (may be
+// null) tells which clips' scales are being animated.
 void walkTree(const Clip& root, const Matrix& toOutput, int outW, int outH, const Scheduler* scheduler,
-              TextLines& text, FrameList& out);
+              const ArtLibrary& art, TextLines& text, FrameList& out);
 
 }  // namespace mk

@@ -41,7 +41,7 @@ struct KindRoom : ::testing::Test {
         if (patch) patch(j);
         ParsedRoom parsed = parseRoomDescription(j, "room.json");
         ASSERT_TRUE(parsed.ok()) << parsed.error;
-        level = buildLevelRoot(parsed.room);
+        level = buildLevelRoot(parsed.room, engine.art());
         stage.root().addChild(level);
         Clip* play = level->child("play_btn");
         ASSERT_NE(play, nullptr);

@@ -91,7 +91,7 @@ protected:
     RoomContext* ctx = nullptr;
 
     void SetUp() override {
-        BuiltLevel built = buildLevelFromPackage(package(), "room.json", artPrefix_);
+        BuiltLevel built = buildLevelFromPackage(package(), "room.json", engine.art(), artPrefix_);
         ASSERT_TRUE(built.ok()) << built.error;
         level = built.root;
         LevelRoot::of(*level)->maintmpbgSndObj = audio.asset("snd1");
@@ -110,7 +110,7 @@ protected:
         level.reset();
         room = nullptr;
         ctx = nullptr;
-        ArtLibrary::instance().removePrefix(artPrefix_);
+        engine.art().removePrefix(artPrefix_);
     }
 
     // A room kept outside levels/ (a fixture) gives its own package.

@@ -9,8 +9,9 @@ data, then runs the moved game headless from outside the build: LEVEL1_SCRIPT (a
 level 1) and DOWNLOAD_SCRIPT (level 11 from a local level server over the build's published
 folder, whose signatures the installed public key must verify). With its public key taken away
 the copy must refuse that download, and with its Asset/ taken away it must fail TITLE_SCRIPT, so
-the game was not reading the build folder's data. Last, the checkout's Asset/ must hold no
-package: a build writes only its build folder.
+the game was not reading the build folder's data. Last, the checkout must have no Asset/ with
+anything in it: the packages live in the build and install folders, and a build writes only its
+build folder.
 """
 import os
 import shutil
@@ -23,7 +24,6 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from level_server_play import level_server, play, play_all  # noqa: E402
 
 TOOLS = ('mkpack', 'mkcheck', 'mkpublish', 'mkkeygen', 'pubkey', 'roomshot')
-CHECKOUT_ASSET_KEEPS = {'README.md', '.gitkeep'}
 
 
 def fail(message):
@@ -81,7 +81,8 @@ def main(argv):
         if code == 0:
             return fail('with its Asset/ gone the copy still opened level 1: it reads data outside itself')
 
-    stray = set(os.listdir(os.path.join(source, 'Asset'))) - CHECKOUT_ASSET_KEEPS
+    checkout_asset = os.path.join(source, 'Asset')
+    stray = os.listdir(checkout_asset) if os.path.isdir(checkout_asset) else []
     if stray:
         return fail('the build wrote into the checkout\'s Asset/: ' + ', '.join(sorted(stray)))
     print('installed copy: passed')

@@ -46,7 +46,10 @@ controls('g10_')
 sym('side1_basket', 15, [
     part('g10_basket_inside', 2, 12),
     part('g10_basket', 0, 10),
-    keyed('g10_basket_lid', [k(1, x=-4, y=0), k(2, x=-4, y=0), k(15, x=-4, y=16, rotation=-80)]),
+    # The lid turns on the basket's back rim (y 22): it narrows onto that line, then its underside
+    # rises from it, so it stays low enough for the shelf under the kitchen's ceiling.
+    keyed('g10_basket_lid', [k(1, x=-4, y=0), k(2, x=-4, y=0), k(7, x=-4, y=20, scaleY=0.1, tint=[0.7, 0.65, 0.6])], **span(1, 7)),
+    keyed('g10_basket_lid_open', [k(8, x=-4, y=22 - 66 * 0.15, scaleY=0.15), k(15, x=-4, y=22 - 66, scaleY=1)], **span(8, 15)),
 ], [child('wings4', 'item_wings4', 34, -26, [15, 15], rotation=-10)])
 
 # side2: the chest of drawers (img9), tapped open: wings6 in its middle drawer.
@@ -69,8 +72,14 @@ sym('side3_board', 15, [
     part('g10_wingboard', 0, 0),
 ], [child(f'wi{i + 1}', f'wing_mark{i + 1}', x, y) for i, (x, y) in enumerate(SLOT_AT)]
    + [child('win', 'wing_inner', 26, -178, [2, 15])])
-# The hub's wing board: the same slot marks, filled as the close-up fills them; 2 is solved.
-sym('side3_hub', 2, [part('g10_wingboard', 0, 0)],
+# The hub's wing board: the same slot marks, filled as the close-up fills them; 2 is solved and
+# shows, as the close-up's last frame does, the golden bird wearing the feathers over the code.
+sym('side3_hub', 2, [
+    keyed('g10_glow', [k(2, x=-10, y=-200, alpha=0.8)], **span(2, 2)),
+    part('g10_wingboard', 0, 0),
+    {'art': 'g10_goldbird', 'x': 26, 'y': -178, **span(2, 2)},
+    *[{'art': f'g10_item_wings{i + 1}', 'x': 26 + x, 'y': -178 + y, 'scaleX': 1.2, 'scaleY': 1.2, **span(2, 2)}
+      for i, (x, y) in enumerate(WIN_AT)]],
     [child(f'wi{i + 1}', f'wing_mark{i + 1}', x, y) for i, (x, y) in enumerate(SLOT_AT)])
 
 # side5: the hen coop (img14); the stick pokes the straw, the hen jumps out: chickenn.
@@ -218,7 +227,10 @@ sym('feather_spot', 1, [part('g10_item_wings1', 0, 0, scaleX=1.1, scaleY=1.1)], 
 for i in (2, 3, 5):
     sym(f'feather_spot{i}', 1, [part(f'g10_item_wings{i}', 0, 0, scaleX=1.1, scaleY=1.1, rotation=30 * i)], hitArea=[-24, -8, 70, 60])
 sym('stick_spot', 1, [part('g10_item_stickk', 0, 0, scaleX=1.4, scaleY=1.4)], hitArea=[-6, -6, 60, 60])
-sym('sword_spot', 1, [part('g10_sword_rusty', 0, 0, scaleX=0.5, scaleY=0.5)], hitArea=[-4, -6, 118, 32])
+# The rusty sword leans on its rack as in its close-up (that view's sword and rack at 0.35); the
+# rack is the hall's own (SWORD_RACK), so it stays when the sword is taken.
+sym('sword_spot', 1, [part('g10_item_swardd', 0, 0, scaleX=1.68, scaleY=1.68)], hitArea=[-4, -4, 66, 66])
+SWORD_RACK = art_at('g10_rack', 370, 252, 0.7)
 
 views = []
 # hub 1: the farmhouse kitchen
@@ -270,13 +282,14 @@ views.append(view('img2', 'hub', 'g10_bg_hub2', [
     c('click16', 'glint', 470, 360),
     c('click17', 'glint', 428, 136),
     c('click18', 'glint', 246, 36),
-    c('click20', 'sword_spot', 356, 262),
+    c('click20', 'sword_spot', 391, 217),
 ], [hs('click12', 'img16'), hs('click14', 'img18', 'itmtaken11'), hs('click15', 'img19', 'itmtaken12'),
     hs('click16', 'img20', 'itmtaken13'), hs('click17', 'img21', 'itmtaken14'), hs('click18', 'img22', 'itmtaken15'),
     hs('click19', 'img23'), hs('click20', 'img24', 'itmtaken17'), hs('click21', 'img26')],
     restore=[{'restore': 'bb', 'of': 'img16'}, {'restore': 'side8', 'of': 'img23'}, {'restore': 'side10', 'of': 'img26'}],
-    extra_art=[art_at('g10_dial_panel7', 12, 144, 0.5), art_at('g10_boot', 30, 400, 0.5), art_at('g10_helmet', 462, 236, 0.38),
-               art_at('g10_vase', 450, 340, 0.5), art_at('g10_crack', 410, 130, 0.5), art_at('g10_shield', 240, 24, 0.3)]))
+    extra_art=[art_at('g10_dial_panel7', 12, 144, 0.5), art_at('g10_pips', 15, 175, 0.5), art_at('g10_boot', 30, 400, 0.5), art_at('g10_helmet', 462, 236, 0.38),
+               art_at('g10_vase', 450, 340, 0.5), art_at('g10_crack', 410, 130, 0.5), art_at('g10_shield', 240, 24, 0.3),
+               SWORD_RACK]))
 # gate
 views.append(view('gate', 'gate', 'g10_bg_gate', [c('gate1', 'gate_exit', 110, 160)]))
 # close-ups of the kitchen
@@ -313,10 +326,10 @@ COIN_VIEWS = [('img18', 'g10_boot', 170, 230, 2.2, 236, 236), ('img19', 'g10_hel
 for i, (label, place, px, py, s, cx, cy) in enumerate(COIN_VIEWS):
     bg = 'g10_bg_hallwall' if label in ('img21', 'img22') else 'g10_bg_hall'
     views.append(view(label, 'closeup', bg, [c(f'coin{i + 1}', 'item_coin_big', cx, cy), c('co', 'coin_tray', 150, 410)],
-                      extra_art=[art_at(place, px, py, s)]))
+                      extra_art=([art_at('g10_bench_big', 0, 416)] if label == 'img19' else []) + [art_at(place, px, py, s)]))
 views.append(view('img23', 'closeup', 'g10_bg_hallwall', [c('side8', 'side8_hearth', 100, 60, 1.9)], restore=[{'restore': 'side8'}]))
 views.append(view('img24', 'closeup', 'g10_bg_hall', [c('swardd', 'item_swardd', 190, 200, 3.2)], pickUps=[PU('swardd')],
-                  extra_art=[art_at('g10_rack', 130, 300, 2)]))
+                  extra_art=[art_at('g10_bench_big', 0, 378), art_at('g10_rack', 130, 300, 2)]))
 views.append(view('img25', 'closeup', 'g10_bg_table', [c('side9', 'side9_sword', 60, 310, 1.8)], restore=[{'restore': 'side9'}]))
 views.append(view('img26', 'closeup', 'g10_bg_hall', [c('side10', 'side10_grind', 140, 140, 1.6)], restore=[{'restore': 'side10'}]))
 

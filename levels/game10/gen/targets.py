@@ -19,6 +19,9 @@ def targets():
     art('g10_basket', 120, 82, body)
     art('g10_basket_inside', 116, 16, ell(58, 8, 58, 8, '#4a3018'))
     art('g10_basket_lid', 128, 22, ell(64, 11, 63, 10, '#d8aa60', P['dark'], 3) + rect(52, 0, 24, 8, '#8a6430', P['dark'], 2, rx=3))
+    # thrown back against the wall behind the rim, the lid shows its whole round underside
+    art('g10_basket_lid_open', 128, 66, ell(64, 33, 63, 32, '#c0904a', P['dark'], 3) + ell(64, 33, 48, 23, 'none', '#8a6430', 2)
+        + ell(64, 33, 30, 14, 'none', '#8a6430', 2) + path('M64 2 V64 M2 33 H126', stroke='#8a6430', sw=1.5))
 
     # side2: a chest of drawers; the middle drawer slides out.
     body = rect(0, 0, 110, 140, P['wood2'], P['dark'], 3, rx=3)
@@ -155,6 +158,8 @@ def targets():
     art('g10_crack', 120, 80, path('M0 40 L30 30 L50 46 L80 28 L120 40 L90 52 L60 44 L30 56 Z', fill='#14100c', stroke=P['hall2'], sw=2))
     art('g10_shield', 120, 140, path('M0 0 H120 V60 Q120 120 60 140 Q0 120 0 60 Z', fill='#3a5a8a', stroke=P['gold2'], sw=4)
         + path('M60 0 V140 M0 50 H120', stroke=P['gold'], sw=6))
+    # the hall's bench, that the helmet and the sword's rack stand on, seen close
+    art('g10_bench_big', 520, 30, rect(-4, 0, 528, 30, P['wood2'], P['dark'], 3) + path('M0 8 H520', stroke=P['wood'], sw=2))
     art('g10_rack', 130, 40, rect(0, 30, 130, 10, P['wood2'], P['dark'], 2) + path('M20 30 V10 M110 30 V10', stroke=P['wood2'], sw=6))
     art('g10_scroll', 180, 70, rect(10, 6, 160, 58, P['paper'], P['ink'], 2) + rect(0, 0, 14, 70, P['wood3'], P['dark'], 2, rx=6)
         + rect(166, 0, 14, 70, P['wood3'], P['dark'], 2, rx=6)

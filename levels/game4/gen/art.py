@@ -1,4 +1,5 @@
 # The pictures of Game4: a woodland hut (hub A) and its stone hall (hub B).
+import math
 from functools import partial
 
 import surfaces
@@ -62,11 +63,14 @@ def backgrounds():
     # (the safe of the dial lock stands before this wall as a copy that opens with the close-up)
     art('g4_bg_hubb', W, H, body, defs)
 
-    # The gate: the hut's back wall with a broken stone arch.
-    defs = sw_defs(0, 484) + rgrad('gl', 260, 250, 220, [(0, '#2b3b2a'), (1, '#101610')])
+    # The gate: the hut's back wall; the broken stone arch and its gate are the gate clip's.
+    defs = sw_defs(0, 484)
     body = stone_wall(0, 0, W, 484, 10)
-    body += rect(0, 420, W, 64, P['floor'])
-    body += path('M110 420 V170 Q260 20 410 170 V420 Z', fill='url(#gl)', stroke=P['stone3'], sw=10)
+    body += rect(0, 420, W, 64, P['floor']) + rect(0, 418, W, 6, P['stone2'])
+    # the fallen stones of the arch, broken on the floor
+    body += poly([(452, 452), (462, 430), (494, 426), (500, 448), (478, 458)], P['stone3'], P['stone2'], 2.5)
+    body += poly([(470, 470), (478, 456), (500, 458), (508, 472)], '#9a9487', P['stone2'], 2)
+    body += poly([(438, 462), (444, 452), (456, 456), (452, 466)], P['stone3'], P['stone2'], 2)
     art('g4_bg_gate', W, H, body, defs)
 
     # Close-up of the hut: wall and a table top.
@@ -178,6 +182,9 @@ def targets():
     art('g4_box_body', 160, 80, rect(0, 0, 160, 80, P['wood2'], P['dark'], 3, rx=4)
         + rect(10, 10, 140, 60, P['wood'], P['dark'], 1.5, rx=3) + rect(70, 0, 20, 22, P['gold'], P['gold2'], 2, rx=2))
     art('g4_box_inside', 160, 20, rect(0, 0, 160, 20, '#3a2616', P['dark'], 2))
+    # the lid stood open: its plain underside, the clasp on its front edge, now on top
+    art('g4_box_lid_under', 170, 40, rect(0, 2, 170, 38, P['wood3'], P['dark'], 3, rx=5) + rect(10, 10, 150, 26, P['wood2'], P['dark'], 1.5, rx=3)
+        + rect(75, 0, 20, 10, P['gold'], P['gold2'], 2))
     art('g4_box_lid', 170, 30, rect(0, 0, 170, 30, P['wood3'], P['dark'], 3, rx=5) + path('M10 15 H160', stroke=P['wood2'], sw=2)
         + rect(75, 18, 20, 12, P['gold'], P['gold2'], 2))
 
@@ -308,19 +315,123 @@ def targets():
     return GRID
 
     
+# The gate's arch, in the gate clip's own units: a round arch of radius R_IN over the opening
+# 0..GATE_W, springing at SPRING, its ring of voussoirs RING deep, standing on the floor at FLOOR.
+GATE_W, SPRING, FLOOR, RING = 300, 180, 400, 34
+R_IN = GATE_W / 2
+VOUSSOIRS, MISSING = 11, (6, 7)  # the two stones right of the keystone have fallen out
+RING_AT = (-RING - 4, round(SPRING - R_IN - RING - 16))  # where the ring's picture stands
+
+
+def arc(r, a0, a1, n):
+    """Points of the arch's circle of radius r from angle a0 to a1 (degrees, y down: 180 is the
+    left springing, 270 the crown)."""
+    pts = []
+    for i in range(n + 1):
+        a = math.radians(a0 + (a1 - a0) * i / n)
+        pts.append((round(R_IN + r * math.cos(a), 1), round(SPRING + r * math.sin(a), 1)))
+    return pts
+
+
+def voussoir(i, r_out=R_IN + RING):
+    step = 180 / VOUSSOIRS
+    a0, a1 = 180 + i * step, 180 + (i + 1) * step
+    return arc(R_IN, a0, a1, 3) + arc(r_out, a1, a0, 3)
+
+
+def shifted(pts, dx, dy):
+    return [(round(x - dx, 1), round(y - dy, 1)) for x, y in pts]
+
+
+def gap_box():
+    pts = [p for i in MISSING for p in voussoir(i)]
+    x0, y0 = min(p[0] for p in pts) - 2, min(p[1] for p in pts) - 2
+    x1, y1 = max(p[0] for p in pts) + 2, max(p[1] for p in pts) + 2
+    return math.floor(x0), math.floor(y0), math.ceil(x1 - x0) + 1, math.ceil(y1 - y0) + 1
+
+
+# How far each leaf shows across, on its open frames: the leaves swing in, away from the room,
+# and each step is drawn as it is seen through the arch rather than squeezed, since a squeezed
+# leaf would lift its arched top over the ring onto the wall.
+LEAF_FRAMES = (30, 55)
+LEAF_OPENING = [round(1 - 0.9 * i / (LEAF_FRAMES[1] - LEAF_FRAMES[0]), 3)
+                for i in range(LEAF_FRAMES[1] - LEAF_FRAMES[0] + 1)]
+
+
+def gate_leaf(f):
+    """The left leaf, f of its width seen across (1 shut): its top follows its own arched edge, or
+    the arch where the arch comes lower, just under the ring drawn over it. The right leaf is
+    the same picture mirrored about the middle."""
+    reach = R_IN + 6
+
+    def top(x):  # x across the opening, 0 at the left jamb
+        arch = SPRING - math.sqrt(max(0.0, reach ** 2 - (x - R_IN) ** 2))
+        own = SPRING - math.sqrt(max(0.0, reach ** 2 - (x / f - R_IN) ** 2)) if x / f <= R_IN else SPRING
+        return max(arch, own)
+
+    width = R_IN * f
+    xs = [round(width * i / 24, 2) for i in range(25)]
+    body = poly([(0, FLOOR)] + [(x, round(top(x), 1)) for x in xs] + [(round(width, 2), FLOOR)], '#4a3220', P['dark'], 3)
+    for px in (30, 60, 90, 120):
+        x = px * f
+        body += path(f'M{x:.1f} {top(x):.1f} V{FLOOR}', stroke=P['dark'], sw=2.5)
+    for y in (110, 230, 340):
+        x_in = next((x for x in [width * i / 60 for i in range(61)] if top(x) <= y), width)
+        if width - x_in < 2:
+            continue
+        body += rect(round(x_in, 1), y, round(width - x_in, 1), 16, P['iron2'], P['dark'], 1.5)
+        for sx in range(16, int(R_IN), 28):
+            if sx * f >= x_in + 2:
+                body += ell(round(sx * f, 1), y + 8, round(max(1.0, 3 * f), 1), 3, '#7c8088', P['dark'], 1)
+    hx = (R_IN - 22) * f
+    body += ell(round(hx, 1), 280, round(max(1.5, 11 * f), 1), 11, 'none', '#9a9ea6', 4)
+    body += ell(round(hx, 1), 268, round(max(1.0, 4 * f), 1), 4, '#7c8088', P['dark'], 1)
+    return body
+
+
 def gate_and_basin():
-    # gate1: the missing stones fly into the arch, then the old gate opens on the daylight.
-    art('g4_gap', 120, 80, poly([(0, 80), (10, 20), (40, 0), (90, 10), (120, 60), (110, 80)], '#0c0f0b', P['stone3'], 3))
-    bw = ''
-    for r in range(4):
-        for c in range(4):
-            bw += rect(c * 28 + (14 if r % 2 else 0) - 7, r * 20, 28, 20, '#a0523a', '#5a2c1c', 2)
-    art('g4_bricks', 120, 80, bw, vb='0 0 120 80')
-    leaf = rect(0, 0, 130, 240, '#3d2a18', P['dark'], 3)
-    for y in (40, 120, 200):
-        leaf += rect(0, y, 130, 12, P['iron2'])
-    art('g4_gate_leaf', 130, 240, leaf)
-    art('g4_daylight', 260, 250, rect(0, 0, 260, 250, '#fff2b0') + ell(130, 250, 130, 60, '#8ec06a'))
+    # gate1: the bricks fly into the gap the fallen stones left in the arch, then the two leaves,
+    # which fill the arch up to its ring, swing open on the daylight.
+    opening = [(0, FLOOR)] + arc(R_IN, 180, 360, 24) + [(GATE_W, FLOOR)]
+    art('g4_daylight', GATE_W, FLOOR, poly(opening, '#fff2b0') + ell(150, FLOOR, 150, 60, '#8ec06a')
+        + path(f'M0 {FLOOR - 40} Q150 {FLOOR - 70} {GATE_W} {FLOOR - 40}', stroke='#6f9e50', sw=6))
+
+    for n, f in enumerate(LEAF_OPENING):
+        art(f'g4_gate_leaf{n}', R_IN, FLOOR, gate_leaf(f), vb=f'0 0 {R_IN} {FLOOR}')
+
+    # The stone ring over the leaves: the voussoirs, a keystone, and the jambs' blocks down to
+    # the floor; the fallen stones leave their places empty.
+    ring = ''
+    for i in range(VOUSSOIRS):
+        if i in MISSING:
+            continue
+        r_out = R_IN + RING + (10 if i == VOUSSOIRS // 2 else 0)
+        ring += poly(voussoir(i, r_out), P['stone3'], P['stone2'], 2.5)
+    for x0 in (-RING, GATE_W):
+        y, n = SPRING, 0
+        while y < FLOOR:
+            h = min(44, FLOOR - y)
+            ring += rect(x0, y, RING, h, P['stone3'] if n % 2 == 0 else '#9a9487', P['stone2'], 2.5)
+            y, n = y + h, n + 1
+    rx, ry = RING_AT
+    ART['g4_gate_ring'] = svg(GATE_W - 2 * rx, FLOOR - ry, ring, vb=f'{rx} {ry} {GATE_W - 2 * rx} {FLOOR - ry}')
+
+    # The gap: the fallen stones' places, dark, with a crack running on from it; and the bricks
+    # that fill it, laid in two courses along the ring.
+    bx, by, bw, bh = gap_box()
+    gap = ''.join(poly(shifted(voussoir(i), bx, by), '#0c0f0b', P['stone2'], 2) for i in MISSING)
+    art('g4_gap', bw, bh, gap)
+    step = 180 / VOUSSOIRS
+    a0 = 180 + MISSING[0] * step
+    a1 = 180 + (MISSING[-1] + 1) * step
+    bricks, n = '', 5
+    for course, (r0, r1) in enumerate(((R_IN, R_IN + RING / 2), (R_IN + RING / 2, R_IN + RING))):
+        edges = [a0] + [a0 + (a1 - a0) * (j + (0.5 if course else 0)) / n for j in range(1, n + 1)] + [a1]
+        edges = sorted(set(round(e, 3) for e in edges if a0 <= e <= a1))
+        for e0, e1 in zip(edges, edges[1:]):
+            pts = arc(r0, e0, e1, 2) + arc(r1, e1, e0, 2)
+            bricks += poly(shifted(pts, bx, by), '#a0523a', '#5a2c1c', 2)
+    art('g4_bricks', bw, bh, bricks)
 
     # side12 of img2: the stone basin; water from the cup, then the magic stick raises the walls.
     art('g4_basin', 200, 110, path('M0 20 H200 L180 90 H20 Z', fill=P['stone'], stroke=P['stone2'], sw=3)

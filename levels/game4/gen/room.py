@@ -42,10 +42,13 @@ controls('g4_')
 
 # ---------------- the targets ----------------
 # side1: the box on the table (img3), tapped open.
+# Its lid turns on the box's back edge (y 30): the front face folds down onto that edge, then the
+# underside rises from it, so the lid stays on the box in every frame.
 sym('side1_box', 15, [
-    part('g4_box_inside', 0, 36),
+    keyed('g4_box_lid_under', [k(9, x=-5, y=26, scaleY=0.1), k(15, x=-5, y=-10, scaleY=1)], **{'from': 9}),
+    part('g4_box_inside', 0, 28),
     part('g4_box_body', 0, 40),
-    keyed('g4_box_lid', [k(1, x=-5, y=16), k(2, x=-5, y=16), k(15, x=-5, y=16, scaleY=-0.9)]),
+    keyed('g4_box_lid', [k(1, x=-5, y=16), k(2, x=-5, y=16), k(8, x=-5, y=27, scaleY=0.1)], to=8),
 ], [child('knife', 'item_knife', 55, 22, [15, 15], rotation=10)])
 
 # side2: the tied crate (img4), opened with the knife.
@@ -145,11 +148,13 @@ sym('dlock_safe', 15, [
     keyed('g4_safe_door', [k(1, x=30, y=110, scaleX=1), k(2, x=30, y=110, scaleX=1), k(15, x=30, y=110, scaleX=0.1)]),
 ], [child(f'bb{i + 1}', 'dial_bb', 22 + i * 44, 27) for i in range(6)]
    + [child('magicstick', 'item_magicstick', 110, 170, [15, 15], scaleX=2, scaleY=2)])
-# Hub B's safe: shut (1), open on the magic stick (2) once the dials are solved.
+# Hub B's safe: shut (1), open on the magic stick (2) once the dials are solved. Its dials show
+# 1, as the close-up's do on every entry: the lock does not keep them on the code.
 sym('safe_hub', 2, [
     part('g4_safe', 0, 0),
     keyed('g4_safe_door', [k(1, x=30, y=110, scaleX=1), k(2, x=30, y=110, scaleX=0.1, tween=False)]),
-], [child('magicstick', 'item_magicstick', 110, 170, [2, 2], scaleX=2, scaleY=2)])
+] + [p for i in range(6) for p in (part('g4_dial_face2', 22 + i * 44, 27), part('g4_num1', 22 + i * 44 + 7, 27 + 11))],
+    [child('magicstick', 'item_magicstick', 110, 170, [2, 2], scaleX=2, scaleY=2)])
 
 # The tile board of img9.
 tiles = []
@@ -172,13 +177,30 @@ def board_cells(values, frame):
 sym('tb_copy', 2, [part('g4_tb_frame', 0, 0)] + board_cells(TB_START, 1) + board_cells(TB_TARGET, 2)
     + [{'art': 'g4_tb_cover', 'x': 20, 'y': 20, 'from': 2, 'to': 2}])
 
-# gate1: the exit clip, 60 frames: bricks fill the gap, the gate opens on the daylight.
+# gate1: the exit clip, 60 frames: bricks fill the gap in the arch, the gate opens on the
+# daylight. Its units are the arch's (art.py): the opening 0..300, the floor at 400.
+GAP_X, GAP_Y, _, _ = A.gap_box()
+
+
+def gate_leaves():
+    # each leaf shows its shut picture up to the opening's first frame, then one picture a frame
+    # as it swings, and rests on the last; the right leaf is the left one mirrored
+    first, last = A.LEAF_FRAMES
+    spans = [(1, first)] + [(fr, fr) for fr in range(first + 1, last)] + [(last, 60)]
+    parts = []
+    for n, (a, b) in enumerate(spans):
+        parts.append({'art': f'g4_gate_leaf{n}', 'from': a, 'to': b})
+        parts.append({'art': f'g4_gate_leaf{n}', 'x': A.GATE_W, 'y': 0, 'scaleX': -1, 'from': a, 'to': b})
+    return parts
+
+
 sym('gate_exit', 60, [
     keyed('g4_daylight', [k(1, x=0, y=0, alpha=0), k(30, alpha=0), k(55, alpha=1)]),
-    keyed('g4_gate_leaf', [k(1, x=0, y=10), k(30, x=0, y=10, scaleX=1), k(55, x=0, y=10, scaleX=0.1)]),
-    keyed('g4_gate_leaf', [k(1, x=260, y=10, scaleX=-1), k(30, x=260, y=10, scaleX=-1), k(55, x=260, y=10, scaleX=-0.1)]),
-    keyed('g4_gap', [k(1, x=70, y=-40, alpha=1), k(20, alpha=1), k(26, alpha=0)], to=26),
-    keyed('g4_bricks', [k(1, x=70, y=-300, alpha=0), k(2, x=70, y=-300, alpha=1), k(20, x=70, y=-40)], **{'from': 2}),
+    *gate_leaves(),
+    part('g4_gate_ring', *A.RING_AT),
+    keyed('g4_gap', [k(1, x=GAP_X, y=GAP_Y, alpha=1), k(20, alpha=1), k(26, alpha=0)], to=26),
+    keyed('g4_bricks', [k(1, x=GAP_X, y=GAP_Y - 300, alpha=0), k(2, x=GAP_X, y=GAP_Y - 300, alpha=1), k(20, x=GAP_X, y=GAP_Y)],
+          **{'from': 2}),
 ])
 
 # side12 of img2: the stone basin, cup then magic stick; rests on 1, 15 and 69.
@@ -256,7 +278,7 @@ views.append(view('img2', 'hub', 'g4_bg_hubb', [
              {'if': allf('hit10'), 'then': [{'show': 'side5/st2'}]}, {'restore': 'side5', 'of': 'img10'}, {'restore': 'lock'},
              {'restore': 'side6', 'of': 'img11'}, {'restore': 'side7', 'of': 'img12'}, {'restore': 'side8', 'of': 'img13'}]))
 # gate
-views.append(view('gate', 'gate', 'g4_bg_gate', [c('gate1', 'gate_exit', 130, 170)]))
+views.append(view('gate', 'gate', 'g4_bg_gate', [c('gate1', 'gate_exit', 110, 20)]))
 # close-ups
 views.append(view('img3', 'closeup', 'g4_bg_closewood', [c('side1', 'side1_box', 170, 200, 1.3)],
                   restore=[{'restore': 'side1'}]))

@@ -57,9 +57,7 @@ def backgrounds():
     body += rect(10, 190, 178, 10, P['wood'], P['dark'], 2, rx=2)
     # hooks for the clue note
     body += circ(352, 36, 3, P['gold2'])
-    # the stone altar of the gems (img14)
-    body += rect(420, 330, 80, 16, P['stone3'], P['dark'], 2) + rect(430, 346, 60, 44, P['stone'], P['dark'], 2)
-    body += circ(448, 338, 5, P['dark']) + circ(472, 338, 5, P['dark'])
+    # (the altar of the gems stands here as the hub's copy of img14's, which follows its state)
     # the chopping block (img3)
     body += ell(210, 452, 36, 12, P['wood3'], P['dark'], 2) + rect(174, 452, 72, 22, P['wood2'], P['dark'], 2)
     body += ell(210, 474, 36, 8, P['wood2'], P['dark'], 2)
@@ -308,6 +306,9 @@ def targets():
         rect(20, 50, 160, 50, P['iron2'], P['dark'], 2, rx=4))
     art('g5_chest_lid', 200, 40, path('M0 40 V16 Q100 -10 200 16 V40 Z', fill=P['iron'], stroke=P['dark'], sw=3) +
         rect(90, 30, 20, 12, P['gold2'], P['dark'], 1.5))
+    # the lid stood open on its hinge: its dark underside framed by the iron rim, the hasp on top
+    art('g5_chest_lid_under', 200, 50, rect(0, 2, 200, 48, P['iron'], P['dark'], 3, rx=4) + rect(10, 10, 180, 38, P['iron2'], P['dark'], 1.5) +
+        path('M40 12 V48 M160 12 V48', stroke=P['iron'], sw=3) + rect(90, 0, 20, 10, P['gold2'], P['dark'], 1.5))
     art('g5_chest_inside', 180, 30, rect(0, 0, 180, 30, '#120e0a'))
 
     # aapuhit: the forge press with three iron slots.

@@ -108,11 +108,14 @@ sym('socket_gst2', 2, [part('g5_socket'), {'art': 'g5_item_gstone2', 'x': 3, 'y'
 sym('side10_altar', 15, [
     part('g5_altar', 0, 0),
     keyed('g5_glow_orange', [k(2, x=60, y=70, alpha=0), k(15, alpha=0.7)], **{'from': 2}),
-    keyed('g5_altar_lid', [k(1, x=56, y=56), k(2, x=56, y=56), k(15, x=200, y=70, rotation=20, alpha=0.9)]),
+    # the panel over the fire pit tips forward and lies on the floor before the altar, inside
+    # the altar's own width, so it stays in the room on the hub's copy as in the close-up
+    keyed('g5_altar_lid', [k(1, x=56, y=56), k(2, x=56, y=56), k(6, x=56, y=70, scaleY=0.8), k(15, x=56, y=150, scaleY=0.26)]),
 ], [child('gst1', 'socket_gst1', 20, -6), child('gst2', 'socket_gst2', 180, -6),
     child('woodcutter', 'item_woodcutter', 94, 70, [15, 15])])
 
-# side111: the crate sawn open (2..20), itm1 inside; the hub's copy also has wwclick.
+# side111: the crate sawn open (2..20), itm1 inside; the hub's copy also has wwclick, and its
+# handle lies where the close-up's does.
 crate_parts = [
     part('g5_crate', 0, 20),
     keyed('g5_crate_top', [k(1, x=-5, y=28), k(12, x=-5, y=28), k(20, x=-40, y=112, rotation=-40)]),
@@ -121,7 +124,7 @@ crate_parts = [
 ]
 sym('side111_crate', 20, crate_parts, [child('itm1', 'item_itm1', 56, 10, [20, 20])])
 sym('side111_hubcrate', 20, crate_parts, [child('wwclick', hot(70, 60), 80, 50, [20, 20]),
-                                          child('itm1', 'item_itm1', 16, 8, [20, 20])])
+                                          child('itm1', 'item_itm1', 56, 10, [20, 20])])
 
 # side11: the cabinet; 2 open with four niches (ann1..ann4 marks), 3..63 the gong and the glow.
 ANN = [('ann1', 'aani1'), ('ann2', 'aani2'), ('ann3', 'aani3'), ('ann4', 'aani4')]
@@ -167,10 +170,13 @@ sym('knife_net', 47, [
 ], [child('le1', 'item_itm3', 30, 70, [40, 47]), child('ballclick', hot(100, 120), 5, 5, [47, 47])])
 
 # side12: the iron chest opened by the dials aa (2..15), the knife itm2 inside.
+# The lid turns on the box's back edge (y 22): its front face folds down onto that edge, then its
+# underside rises from it, so the lid stays hinged to the box in every frame.
 sym('side12_chest', 15, [
+    keyed('g5_chest_lid_under', [k(9, x=0, y=17, scaleY=0.1), k(15, x=0, y=-28, scaleY=1)], **{'from': 9}),
     part('g5_chest_inside', 10, 20),
     part('g5_chest', 0, 20),
-    keyed('g5_chest_lid', [k(1, x=0, y=0), k(2, x=0, y=0), k(15, x=0, y=-26, scaleY=-0.6)]),
+    keyed('g5_chest_lid', [k(1, x=0, y=0), k(2, x=0, y=0), k(8, x=0, y=18, scaleY=0.1)], to=8),
 ], [child('itm2', 'item_itm2', 76, 0, [15, 15])])
 
 # aapuhit: the forge press; irons iron1..iron3 shown in their slots; the hammer starts it (2..40).
@@ -210,17 +216,26 @@ lock('lock_bb', [f'bb{i}' for i in range(1, 6)], 'itm4')
 lock('lock_dd', [f'dd{i}' for i in range(1, 5)], 'itm10')
 
 
-# The hubs' pictures of the two chests: shut (1), open on the prize (2) once solved.
-def lock_hub(name, prize):
+# The hubs' pictures of the two chests: shut (1), open on the prize (2) once solved. Their dials
+# show what the close-up's show on entry: 1 each, or on a lock that keeps them, its code once
+# solved.
+def lock_hub(name, prize, n, solved_dials=None):
+    dials = []
+    for i in range(n):
+        x = 150 - n * 25 + 5 + i * 50
+        dials.append(part('g5_dial_face2', x, 14))
+        for frame, v in ((1, 1), (2, (solved_dials or [1] * n)[i])):
+            dials.append({'art': f'g5_gnum{v}', 'x': x + 7, 'y': 24, 'from': frame, 'to': frame})
     sym(name, 2, [
         part('g5_safe', 0, 0),
         part('g5_safe_inside', 14, 80),
         keyed('g5_safe_door', [k(1, x=14, y=80, scaleX=1), k(2, x=14, y=80, scaleX=0.08, tween=False)]),
-    ], [child(prize, 'item_' + prize, 124, 126, [2, 2])])
+    ] + dials, [child(prize, 'item_' + prize, 124, 126, [2, 2])])
 
 
-lock_hub('lock_bb_hub', 'itm4')
-lock_hub('lock_dd_hub', 'itm10')
+lock_hub('lock_bb_hub', 'itm4', 5)
+DD_CODE = [2, 3, 4, 5]
+lock_hub('lock_dd_hub', 'itm10', 4, DD_CODE)
 
 # The tile board of img11.
 sym('tb_tile', 3, [{'art': f'g5_tile{v}', 'from': v, 'to': v} for v in (1, 2, 3)])
@@ -241,8 +256,23 @@ sym('gate_exit', 60, [
 
 # Things seen on the views, with their hotspots.
 sym('note_small', 1, [part('g5_note_far', 0, 0, scaleX=0.22, scaleY=0.22)], hitArea=[0, 0, 53, 38])
-sym('board_small', 1, [part('g5_tb_frame', 0, 0, scaleX=0.2, scaleY=0.2)], hitArea=[0, 0, 80, 80])
-sym('cc_small', 1, [part('g5_plaque', 0, 0, scaleX=0.2, scaleY=0.2)], hitArea=[0, 0, 72, 14])
+# The hub's picture of the tile board: its tiles as the close-up deals them on every entry (1),
+# or solved (2) the target pictures.
+def board_tiles(values, frame):
+    return [{'art': f'g5_tile{values[n - 1]}', 'x': round((T.POS[n][0] - 13) * 0.2, 1), 'y': round((T.POS[n][1] - 13) * 0.2, 1),
+             'scaleX': 0.2, 'scaleY': 0.2, 'from': frame, 'to': frame} for n in range(1, T.N + 1)]
+
+
+sym('board_small', 2, [part('g5_tb_frame', 0, 0, scaleX=0.2, scaleY=0.2)] + board_tiles(T.START, 1) + board_tiles(T.TARGET, 2),
+    hitArea=[0, 0, 80, 80])
+# The hatchet on the chopping block, on the way to the block's close-up: it goes with the way
+# once taken, and the block, the backdrop's, stays.
+sym('axe_on_block', 1, [part('g5_item_axee', 38, 4, scaleX=0.9, scaleY=0.9)], hitArea=[0, 0, 80, 44])
+# The plaque over the cellar's dials: its dials' prize, the iron bar, shows below them once
+# they are solved, until it is taken, as in the close-up.
+sym('cc_small', 2, [part('g5_plaque', 0, 0, scaleX=0.2, scaleY=0.2),
+                    {'art': 'g5_item_itm5', 'x': 33, 'y': 46, 'scaleX': 0.5, 'scaleY': 0.5, 'from': 2, 'to': 2}],
+    hitArea=[0, 0, 72, 14])
 
 # ---------------- views ----------------
 BAR = {'art': 'g5_invbar', 'x': 520, 'y': 0}
@@ -265,9 +295,10 @@ views.append(view('img1', 'hub', 'g5_bg_huba', [
     c('side6', 'side6_box', 22, 250, 0.62), c('side7', 'side7_box', 102, 250, 0.62),
     c('side11', 'side11_cab', 290, 150, 0.5),
     c('bb', 'lock_bb_hub', 218, 250, 0.2),
+    c('side10', 'side10_altar', 414, 318, 0.34),
     c('side8', 'side8_jar', 206, 318, 0.5), c('side9', 'side9_jar', 262, 322, 0.5),
     c('side1', 'side1_planter', 14, 372, 0.6), c('side2', 'side2_planter', 114, 390, 0.6),
-    c('click1', hot(80, 44), 170, 430),
+    c('click1', 'axe_on_block', 170, 430),
     c('click2', hot(96, 60), 14, 380),
     c('click3', hot(96, 60), 114, 398),
     c('click4', hot(70, 76), 134, 100),
@@ -275,7 +306,7 @@ views.append(view('img1', 'hub', 'g5_bg_huba', [
     c('click7', hot(74, 43), 22, 250), c('click8', hot(74, 43), 102, 250),
     c('click9', hot(80, 80), 40, 30),
     c('click10', hot(50, 64), 206, 318), c('click11', hot(50, 64), 262, 322),
-    c('click12', hot(80, 62), 420, 328),
+    c('click12', hot(84, 62), 412, 316),
     c('click13', hot(100, 115), 290, 150),
     c('click14', hot(53, 38), 326, 40),
     c('click16', hot(60, 48), 218, 250),
@@ -287,9 +318,13 @@ views.append(view('img1', 'hub', 'g5_bg_huba', [
     hs('click11', 'img13'), hs('click12', 'img14'), hs('click13', 'img16'), hs('click14', 'img17'), hs('click16', 'img21')],
     restore=[R('door'), R('ghost'), R('side1', 'img4'), R('side2', 'img5'), R('side3'),
              R('side4', 'img7'), R('side5', 'img8'), R('side6', 'img9'), R('side7', 'img10'),
-             R('side8', 'img12'), R('side9', 'img13'), R('side11', 'img16'), R('side111'), R('bb')] +
+             R('side8', 'img12'), R('side9', 'img13'), R('side10', 'img14'), R('side11', 'img16'), R('side111'), R('bb'),
+             {'if': {'flag': 'hit11'}, 'then': [{'stop': 'board', 'at': 2}]}] +
             [{'if': {'flag': f}, 'then': [{'show': f'side11/{m}'}], 'else': [{'hide': f'side11/{m}'}]}
-             for m, f in [('ann1', 'hit19'), ('ann2', 'hit20'), ('ann3', 'hit21'), ('ann4', 'hit22')]]))
+             for m, f in [('ann1', 'hit19'), ('ann2', 'hit20'), ('ann3', 'hit21'), ('ann4', 'hit22')]] +
+            # a copy's restore moves the altar but not its sockets, which the close-up's frame
+            # scripts fill: each socket shows its gem from its own flag
+            [{'if': {'flag': f}, 'then': [{'stop': f'side10/{m}', 'at': 2}]} for m, f in [('gst1', 'hit14'), ('gst2', 'hit15')]]))
 # hub B: the root cellar
 views.append(view('img2', 'hub', 'g5_bg_hubb', [
     c('side12', 'side12_chest', 170, 150, 0.5),
@@ -311,7 +346,8 @@ views.append(view('img2', 'hub', 'g5_bg_hubb', [
 ], [hs('click15', 'img18'), hs('click17', 'img22'), hs('click18', 'img23', 'itmtaken17'), hs('click19', 'img24', 'itmtaken18'),
     hs('click20', 'img25', 'itmtaken19'), hs('click21', 'img26', 'itmtaken20'), hs('click22', 'img27'), hs('click23', 'img28')],
     restore=[R('knifehit'), {'if': {'flag': 'itmtaken14'}, 'then': [{'hide': 'knifehit/le1'}]}, R('aapuhit'),
-             R('aa', 'img18'), R('cc', 'img22'), R('spiderhit', 'img27'), R('dd')] +
+             R('aa', 'img18'), R('cc', 'img22'), R('spiderhit', 'img27'), R('dd'),
+             {'if': {'all': [{'flag': 'hit29'}, {'flag': 'itmtaken16', 'is': 0}]}, 'then': [{'stop': 'ccplaque', 'at': 2}]}] +
             [{'if': {'flag': f'itmtaken{17 + i}'}, 'then': [{'hide': f'itm{6 + i}'}]} for i in range(4)]))
 # the gate
 views.append(view('gate', 'gate', 'g5_bg_gate', [c('gate1', 'gate_exit', 130, 180)]))
@@ -475,7 +511,7 @@ clips = [
     {'view': 'img21', 'name': 'bb', 'kind': 'DialLockClip', 'dials': [f'bb{i}' for i in range(1, 6)], 'targets': [3, 9, 3, 9, 3],
      'arming': ['hit27'], 'solved': 'hit28', 'freeze': False, 'notYetSolved': False, 'restoreDials': False, 'lock': True,
      'hides': ['obj15'], 'prize': PU['itm4']},
-    {'view': 'img28', 'name': 'dd', 'kind': 'DialLockClip', 'dials': [f'dd{i}' for i in range(1, 5)], 'targets': [2, 3, 4, 5],
+    {'view': 'img28', 'name': 'dd', 'kind': 'DialLockClip', 'dials': [f'dd{i}' for i in range(1, 5)], 'targets': DD_CODE,
      'arming': ['hit33'], 'solved': 'hit34', 'freeze': True, 'notYetSolved': True, 'restoreDials': True, 'lock': True,
      'prize': PU['itm10']},
     {'view': 'img11', 'name': 'board', 'kind': 'TileBoard', 'tiles': T.N, 'neighbours': [T.NB[n] for n in range(1, T.N + 1)],

@@ -163,6 +163,11 @@ def controls():
     art('g6_playbtn', 120, 56, rect(2, 2, 116, 52, P['wood2'], P['gold'], 3, rx=12) + poly([(46, 12), (46, 44), (78, 28)], P['cream']))
 
 
+def eye_hollow():
+    """The pale hollow high in the cave's wall where the green marble lies, like an eye."""
+    return ell(30, 20, 26, 14, '#e8f0c8', op=0.5)
+
+
 # ---------------- items: 34 x 34, icon and scene picture ----------------
 MARBLE = {'mball1': ('#c84a3a', '#f0a090'), 'mball2': ('#4a78c8', '#a8c8f0'), 'mball3': ('#e0b030', '#f8e8a0'),
           'mball4': ('#5aa050', '#b8e8a8')}
@@ -288,6 +293,8 @@ def targets():
 
     # side9 (img13): the giant clam; its upper shell opens.
     art('g6_clam_low', 220, 90, path('M0 10 Q110 130 220 10 Z', fill=P['shell2'], stroke=P['dark'], sw=3) + path('M40 20 L80 70 M110 20 V90 M180 20 L140 70', stroke=P['shell'], sw=3))
+    # the clam's flesh, hidden between the closed shells and shown as the upper one lifts
+    art('g6_clam_inside', 220, 60, ell(110, 28, 100, 28, '#d9a79a', P['dark'], 2) + ell(110, 24, 70, 14, '#b8807a'))
     art('g6_clam_top', 220, 90, path('M0 80 Q110 -40 220 80 Z', fill=P['shell'], stroke=P['dark'], sw=3) + path('M40 70 L80 20 M110 80 V0 M180 70 L140 20', stroke=P['shell2'], sw=3))
 
     # side10 (img14): the shell shrine: four niches, a door in the middle that rises.
@@ -327,6 +334,9 @@ def targets():
         + rect(98, 30, 24, 30, P['gold'], P['gold2'], 2, rx=3) + rect(10, 10, 200, 100, 'none', P['wood2'], 2, rx=4))
     art('g6_chest_lid', 230, 50, path('M0 50 V20 Q115 -18 230 20 V50 Z', fill=P['wood3'], stroke=P['dark'], sw=3) + path('M0 36 H230', stroke=P['gold2'], sw=6))
     art('g6_chest_inside', 210, 24, rect(0, 0, 210, 24, '#2a1a0c', P['dark'], 2))
+    # Thrown back on its hinge, a lid shows its underside: the front rim on top, the inner boards below.
+    art('g6_chest_lid_open', 230, 44, path('M8 0 H222 L230 44 H0 Z', fill=P['wood2'], stroke=P['dark'], sw=3)
+        + path('M10 12 H220', stroke=P['gold2'], sw=5) + path('M60 14 V44 M115 14 V44 M170 14 V44', stroke=P['earth2'], sw=2))
     # the stone tablet of img21 with the code 10 and 8 on two dials
     t = rect(0, 0, 300, 200, P['stone3'], P['stone2'], 5, rx=12) + rect(20, 20, 260, 160, 'none', P['stone2'], 3, rx=8)
     for i, n in enumerate([10, 8]):
@@ -393,6 +403,8 @@ def targets():
     art('g6_tbox', 220, 130, rect(0, 0, 220, 130, P['iron2'], P['dark'], 3, rx=6) + rect(0, 0, 220, 20, P['gold2'])
         + rect(95, 40, 30, 40, P['gold'], P['gold2'], 2, rx=4) + circ(110, 55, 5, P['dark']) + rect(108, 56, 4, 14, P['dark']))
     art('g6_tbox_lid', 230, 50, path('M0 50 V20 Q115 -16 230 20 V50 Z', fill=P['iron'], stroke=P['dark'], sw=3) + path('M0 38 H230', stroke=P['gold'], sw=5))
+    art('g6_tbox_lid_open', 230, 44, path('M8 0 H222 L230 44 H0 Z', fill=P['iron2'], stroke=P['dark'], sw=3)
+        + path('M10 12 H220', stroke=P['gold'], sw=5))
 
     # greehit (img28): the idol; the gem in its brow (greedam) and its mouth opening on the sword.
     art('g6_idol', 300, 340, rect(0, 40, 300, 300, P['stone'], P['stone2'], 4, rx=20) + poly([(0, 60), (150, 0), (300, 60)], P['stone2'], P['dark'], 3)
@@ -402,7 +414,9 @@ def targets():
     art('g6_idol_jaw', 160, 110, rect(0, 0, 160, 110, P['stone3'], P['dark'], 3) + ''.join(rect(10 + i * 30, 0, 20, 24, P['cream'], P['dark'], 1.5) for i in range(5)))
     art('g6_gem_glow', 120, 120, ell(60, 60, 60, 60, P['gem'], op=0.35) + poly([(60, 30), (80, 60), (60, 90), (40, 60)], P['gem'], P['gem2'], 3)
         + poly([(60, 30), (68, 60), (60, 90), (52, 60)], '#9ff0c0'))
-    art('g6_eyy', 60, 40, ell(30, 20, 26, 14, '#e8f0c8', op=0.5) + circ(30, 20, 9, '#5aa050') + circ(27, 17, 3, '#e8ffe0'))
+    # the green marble in its hollow; the hollow is the cave's own, so it stays when the marble is taken
+    art('g6_eyy', 60, 40, circ(30, 20, 9, '#5aa050') + circ(27, 17, 3, '#e8ffe0'))
+    art('g6_eye_hollow', 60, 40, eye_hollow())
 
     # gate1: the sword cuts the vines; the gate opens on the daylight.
     art('g6_vines', 300, 260, ''.join(path(f'M{x} 0 q{20 - (x % 40)} 60 0 130 q-20 60 0 130', stroke=P['leaf2'], sw=8) for x in range(20, 300, 40))

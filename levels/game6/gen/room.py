@@ -120,7 +120,8 @@ lock_copy('cc', 'steal')
 def jar(name, item):
     return sym(name, 15, [
         part('g6_jar', 0, 40),
-        keyed('g6_jar_lid', [k(1, x=20, y=36), k(2, x=20, y=36), k(7, x=30, y=-40, rotation=-10), k(15, x=170, y=150, rotation=0)]),
+        # the lid is set down at the jar's foot, inside the niche the hub stands the jar in
+        keyed('g6_jar_lid', [k(1, x=20, y=36), k(2, x=20, y=36), k(7, x=30, y=-40, rotation=-10), k(15, x=50, y=180, rotation=0)]),
     ], [child(item, 'item_' + item, 55, 4, [15, 15], 1.3)])
 
 
@@ -142,14 +143,13 @@ sym('side5_bench', 6, [
 ], [child('hamm', 'item_hamm', 110, 10, [6, 6], 2.2)])
 
 # side7 (img11): the flat stone; pushed aside it shows sangu2.
-sym('side7_stone', 2, [
-    part('g6_hollow', 20, 40),
-    keyed('g6_flatstone', [k(1, x=0, y=20), k(2, x=190, y=60, tween=False)]),
-], [child('sangu2', 'item_sangu2', 74, 34, [2, 2], 1.3)])
-sym('flatstone_copy', 2, [
-    part('g6_hollow', 20, 40),
-    keyed('g6_flatstone', [k(1, x=0, y=20), k(2, x=90, y=-40, tween=False)]),
-], [child('sangu2', 'item_sangu2', 74, 34, [2, 2], 1.3)])
+# Pushed back and aside, the stone stays clear of the close-up's inventory bar and, on the hub,
+# of the tablet beside it: the hub's copy is the same picture.
+for name in ('side7_stone', 'flatstone_copy'):
+    sym(name, 2, [
+        part('g6_hollow', 20, 40),
+        keyed('g6_flatstone', [k(1, x=0, y=20), k(2, x=110, y=-30, tween=False)]),
+    ], [child('sangu2', 'item_sangu2', 74, 34, [2, 2], 1.3)])
 
 # side8 (img12): the hollow stump; its moss lid lifts off.
 sym('side8_stump', 12, [
@@ -158,9 +158,11 @@ sym('side8_stump', 12, [
 ], [child('sangu3', 'item_sangu3', 65, 4, [12, 12], 1.3)])
 
 # side9 (img13): the giant clam opens.
+# The upper shell lifts on the hinge at its back, so its rim stays close over the flesh.
 sym('side9_clam', 10, [
+    part('g6_clam_inside', 0, 90),
     part('g6_clam_low', 0, 110),
-    keyed('g6_clam_top', [k(1, x=0, y=40), k(2, x=0, y=40), k(10, x=0, y=-50, scaleY=0.9)]),
+    keyed('g6_clam_top', [k(1, x=0, y=40), k(2, x=0, y=40), k(10, x=0, y=20, scaleY=0.9)]),
 ], [child('sangu4', 'item_sangu4', 85, 90, [10, 10], 1.3)])
 
 # side10 (img14): the shell shrine; four shells in its niches raise its door on pootha.
@@ -200,11 +202,23 @@ sym('side16_statue', 2, [part('g6_statue', 0, 60), only('g6_statue_head', 60, 46
 
 
 # side17 and side18 (img22, img23): chests (same frames; woodsteal in one, jugee in the other).
+# A lid turns on the box's back rim (LID_HINGE_Y, the top of the inside): closing in, it narrows
+# onto that line; thrown back, its underside rises from it, so it never leaves the box.
+LID_HINGE_Y, LID_OPEN_H = 40, 44
+
+
+def lid_turn(lid, first, turned, last):
+    return [keyed(lid, [k(1, x=-5, y=20), k(first, x=-5, y=20),
+                        k(turned, x=-5, y=LID_HINGE_Y - 50 * 0.05, scaleY=0.05, tint=[0.6, 0.55, 0.55])], last=turned),
+            keyed(lid + '_open', [k(turned + 1, x=-5, y=LID_HINGE_Y - LID_OPEN_H * 0.2, scaleY=0.2),
+                                  k(last, x=-5, y=LID_HINGE_Y - LID_OPEN_H, scaleY=1)], turned + 1)]
+
+
 def chest(name, item):
     return sym(name, 15, [
-        part('g6_chest_inside', 5, 52),
+        part('g6_chest_inside', 5, LID_HINGE_Y),
         part('g6_chest', 0, 60),
-        keyed('g6_chest_lid', [k(1, x=-5, y=20), k(2, x=-5, y=20), k(15, x=-5, y=20, scaleY=-0.8)]),
+        *lid_turn('g6_chest_lid', 2, 8, 15),
     ], [child(item, 'item_' + item, 85, 14, [15, 15], 1.4)])
 
 
@@ -234,7 +248,7 @@ sym('side20_brazier', 26, [
 # side21 (img27): the urn; its lid pops off on mball2.
 sym('side21_urn', 10, [
     part('g6_urn', 0, 30),
-    keyed('g6_urn_lid', [k(1, x=30, y=16), k(2, x=30, y=16), k(5, x=40, y=-50, rotation=-20), k(10, x=150, y=170, rotation=40)]),
+    keyed('g6_urn_lid', [k(1, x=30, y=16), k(2, x=30, y=16), k(5, x=40, y=-50, rotation=-20), k(10, x=146, y=184, rotation=6)]),
 ], [child('mball2', 'item_mball2', 50, 0, [10, 10], 1.3)])
 
 # side22 (img31): the marble board; four marbles in its holes open the drawer on the cup.
@@ -275,8 +289,9 @@ sym('side24_scale', 40, [
 
 # side25 (img35): the treasure box; the key opens it on the green gem.
 sym('side25_box', 6, [
+    part('g6_chest_inside', 5, LID_HINGE_Y),
     part('g6_tbox', 0, 60),
-    keyed('g6_tbox_lid', [k(1, x=-5, y=20), k(2, x=-5, y=20), k(6, x=-5, y=20, scaleY=-0.8)]),
+    *lid_turn('g6_tbox_lid', 2, 3, 6),
 ], [child('gree', 'item_gree', 88, 24, [6, 6], 1.3)])
 
 # greehit (img28): the idol; with the gem in its brow its jaw drops on the sword.
@@ -327,7 +342,9 @@ def ia(art, x, y, s=1.0, **kw):
 
 
 # Hub furniture drawn as the hotspot itself, so a thing that is taken goes with its hotspot.
-hot_art('h_axe', [part('g6_stump_small', 0, 20), part('g6_item_axee', 16, 0, scaleX=1.2, scaleY=1.2)], [0, 0, 70, 70])
+# The stump is the courtyard's own (HUB_STUMP), so it stays when the axe is taken, as in its close-up.
+hot_art('h_axe', [part('g6_item_axee', 16, 0, scaleX=1.2, scaleY=1.2)], [0, 0, 70, 70])
+HUB_STUMP = (92, 300)
 hot_art('h_mball1', [part('g6_marble_mball1', 0, 0, scaleX=0.6, scaleY=0.6)], [-8, -8, 42, 42])
 hot_art('h_pott', [part('g6_item_pott', 0, 0, scaleX=1.4, scaleY=1.4)], [0, 0, 48, 48])
 hot_art('h_mball3', [part('g6_marble_mball3', 0, 0, scaleX=0.6, scaleY=0.6)], [-8, -8, 42, 42])
@@ -402,7 +419,7 @@ views.append(view('img1', 'hub', 'g6_bg_hub1', [
         *marks('side10', ['sa1', 'sa2', 'sa3', 'sa4'], ['hit12', 'hit13', 'hit14', 'hit15']), rs('side10', 'img14'),
         {'if': flag('itmtaken5'), 'then': [{'hide': 'iron1'}]},
         {'if': flag('hit25'), 'then': [{'stop': 'click18', 'at': 2}]},
-    ]))
+    ], extra_art=[ia('g6_stump_small', *HUB_STUMP)]))
 # hub img2: the cave.
 views.append(view('img2', 'hub', 'g6_bg_hub2', [
     c('eyy', 'eyy_glint', 410, 48),
@@ -435,7 +452,7 @@ views.append(view('img2', 'hub', 'g6_bg_hub2', [
         rs('side17', 'img22'), rs('side18', 'img23'), rs('side19', 'img24'), rs('side21', 'img27'), rs('side23', 'img33'),
         rs('side25', 'img35'),
         rs('side16', 'img20'), *marks('side22', ['bl1', 'bl2', 'bl3', 'bl4'], ['hit33', 'hit34', 'hit35', 'hit36']), rs('side22', 'img31'),
-    ]))
+    ], extra_art=[ia('g6_eye_hollow', 410, 48)]))
 # gate
 views.append(view('gate', 'gate', 'g6_bg_gate', [c('gate1', 'gate_exit', 95, 160)]))
 # close-ups img3 .. img35
@@ -473,7 +490,8 @@ views.append(view('img27', 'closeup', 'g6_bg_cave', [c('side21', 'side21_urn', 1
 views.append(view('img28', 'closeup', 'g6_bg_stone', [c('greehit', 'greehit_idol', 95, 60), c('greedam', 'gem_glow', 185, 90)],
                   restore=[{'hide': 'greedam'}, {'if': flag('hit44'), 'then': [{'show': 'greedam'}, rs('greehit')]}]))
 views.append(view('img29', 'closeup', 'g6_bg_cave', [c('mball3', 'item_mball3', 220, 340, 1.4)], pickUps=[PU['mball3']]))
-views.append(view('img30', 'closeup', 'g6_bg_cave', [c('mball4', 'item_mball4', 220, 320, 1.4)], pickUps=[PU['mball4']]))
+views.append(view('img30', 'closeup', 'g6_bg_cave', [c('mball4', 'item_mball4', 209, 154, 1.4)], pickUps=[PU['mball4']],
+                  extra_art=[ia('g6_eye_hollow', 125, 110, 4)]))
 views.append(view('img31', 'closeup', 'g6_bg_cave', [c('side22', 'side22_board', 85, 120)]))
 views.append(view('img32', 'closeup', 'g6_bg_stone', [c('pott', 'item_pott', 215, 300, 1.6)], pickUps=[PU['pott']]))
 views.append(view('img33', 'closeup', 'g6_bg_cave', [c('side23', 'side23_cauldron', 130, 130)], restore=[rs('side23')]))

@@ -41,6 +41,34 @@ def note(x, y, w, h):
     return (rect(x, y, w, h, P['paper'], P['ink'], 1.5, rx=2) + circ(x + w / 2, y + 5, 3, P['red']))
 
 
+NOTE_CODE = [3, 5, 7, 6]
+CARD_BACK, MBOARD_IN = '#34495e', '#3e2c1c'  # the memory cards' backs and their board, close up and on the wall
+LANTERN_CODE = [5, 4, 6, 3, 7, 8]
+
+
+def painting(numbers):
+    """The painting of six lanterns over the lake, 440 x 300; the storeroom shows it small, its
+    numbers too small to read until the close-up has been looked at."""
+    body = rect(0, 0, 440, 300, P['gold2'], P['dark'], 6) + rect(16, 16, 408, 268, '#2f4656')
+    body += path('M16 230 Q160 200 260 230 T424 220 V284 H16 Z', fill=P['ice2'])
+    for i, v in enumerate(LANTERN_CODE):
+        x = 38 + i * 64
+        y = 80 + (i % 2) * 40
+        body += rect(x, y, 44, 60, '#f6d77a', P['dark'], 2, rx=6) + rect(x + 14, y - 10, 16, 10, P['iron'])
+        if numbers:
+            body += seg_number(x + 8, y + 10, 28, 40, v, P['dark'])
+    return body
+
+
+def note_figures():
+    """The wall note of the kitchen, 52 x 44, with the figures its close-up shows."""
+    body = note(0, 0, 52, 44)
+    for i, v in enumerate(NOTE_CODE):
+        body += circ(9 + i * 11.3, 24, 4.6, P['cream'], P['ink'], 0.8) + seg_number(6.2 + i * 11.3, 20.5, 5.6, 7, v, P['ink'], 1.1)
+        body += path(f'M{9 + i * 11.3:.1f} 18 v-3', stroke=P['ink'], sw=0.8)
+    return body + path('M6 34 H46', stroke=P['ink'], sw=0.8) + path('M12 38 H40', stroke=P['ink'], sw=0.8)
+
+
 def backgrounds():
     # Hub A: the kitchen. Log walls, a window on the frozen lake, shelves, the floor.
     defs = fl_defs(310, 174) + lgrad('sky', 0, 180, 0, 250, [(0, P['sky']), (1, '#e8f4f8')])
@@ -71,15 +99,12 @@ def backgrounds():
     body += rect(0, 304, W, 10, P['plank'])
     body += floor(314, 170)
     # the game board on the wall (the memory board)
-    body += rect(30, 40, 130, 100, P['wood3'], P['dark'], 3, rx=4)
+    body += rect(30, 40, 130, 100, P['wood3'], P['dark'], 3, rx=4) + rect(34, 44, 122, 92, MBOARD_IN, P['dark'], 1, rx=3)
     for r in range(4):
         for c in range(5):
-            body += rect(38 + c * 24, 48 + r * 22, 20, 18, P['iron'], P['dark'], 1, rx=2)
-    # the painting (the second clue)
-    body += rect(196, 36, 104, 74, P['gold2'], P['dark'], 3)
-    body += rect(204, 44, 88, 58, '#3b5566')
-    for i, v in enumerate([5, 4, 6, 3, 7, 8]):
-        body += circ(214 + i * 14, 62 + (i % 2) * 18, 5, P['cream'])
+            # the cards leave the board's foot free, where the egg lies once the pairs are found
+            body += rect(38 + c * 24, 46 + r * 19, 20, 15, CARD_BACK, P['dark'], 1, rx=2) + rect(40 + c * 24, 48 + r * 19, 16, 11, 'none', P['gold'], 1, rx=1)
+    # the painting (the second clue) is its hotspot's own picture
     # the stool under the nest
     body += rect(190, 262, 110, 10, P['wood'], P['dark'], 2)
     body += path('M200 272 L192 318 M290 272 L298 318 M245 272 V318', stroke=P['wood2'], sw=5)
@@ -129,7 +154,7 @@ def backgrounds():
     # The two clues. img3: the note with four dials and their numbers.
     body = logs_wall(0, 0, W, H, 9)
     body += rect(90, 90, 340, 260, P['paper'], P['ink'], 3, rx=6) + circ(260, 104, 7, P['red'])
-    for i, v in enumerate([3, 5, 7, 6]):
+    for i, v in enumerate(NOTE_CODE):
         x = 120 + i * 76
         body += circ(x + 28, 220, 32, P['cream'], P['ink'], 3)
         body += seg_number(x + 14, 198, 28, 44, v, P['ink'])
@@ -138,14 +163,11 @@ def backgrounds():
     art('g9_clue_note', W, H, body)
     # img12: the painting of six lanterns, each with its number.
     body = planks(0, 0, W, H, 8, P['wood2'], P['wood'], P['plank'])
-    body += rect(40, 70, 440, 300, P['gold2'], P['dark'], 6) + rect(56, 86, 408, 268, '#2f4656')
-    body += path('M56 300 Q200 270 300 300 T464 290 V354 H56 Z', fill=P['ice2'])
-    for i, v in enumerate([5, 4, 6, 3, 7, 8]):
-        x = 78 + i * 64
-        y = 150 + (i % 2) * 40
-        body += rect(x, y, 44, 60, '#f6d77a', P['dark'], 2, rx=6) + rect(x + 14, y - 10, 16, 10, P['iron'])
-        body += seg_number(x + 8, y + 10, 28, 40, v, P['dark'])
+    body += '<g transform="translate(40 70)">' + painting(True) + '</g>'
     art('g9_clue_painting', W, H, body)
+    art('g9_painting_far', 440, 300, painting(False))
+    art('g9_painting_read', 440, 300, painting(True))
+    art('g9_note_read', 52, 44, note_figures())
 
 
 def controls():
@@ -283,7 +305,8 @@ def targets():
     art('g9_door_leaf', 100, 204, rect(0, 0, 100, 204, P['wood'], P['dark'], 3) +
         ''.join(path(f'M{i * 25} 0 V204', stroke=P['wood2'], sw=2) for i in range(1, 4)) +
         path('M4 40 H96 M4 164 H96', stroke=P['iron'], sw=7) + circ(86, 104, 6, P['gold'], P['dark'], 1.5) +
-        rect(28, 120, 44, 34, '#3a2a1a', P['dark'], 2, rx=4))
+        rect(28, 120, 44, 34, '#120c08', P['dark'], 2, rx=4) +
+        ell(41, 135, 3.7, 2.6, '#d8e860') + ell(59, 135, 3.7, 2.6, '#d8e860') + ell(41, 135, 1.1, 2.2, P['dark']) + ell(59, 135, 1.1, 2.2, P['dark']))
     art('g9_door_close', 300, 420, rect(0, 0, 300, 420, P['wood'], P['dark'], 4) +
         ''.join(path(f'M{i * 60} 0 V420', stroke=P['wood2'], sw=3) for i in range(1, 5)) +
         path('M6 70 H294 M6 340 H294', stroke=P['iron'], sw=12) + circ(262, 210, 12, P['gold'], P['dark'], 2) +
@@ -333,6 +356,9 @@ def targets():
     # the nest of img16, its eggs (marks: placed, then confirmed with their numbers), the button
     art('g9_nest', 280, 120, ell(140, 70, 140, 50, P['sand2'], P['dark'], 3) + ell(140, 56, 110, 28, '#5b4526') +
         ''.join(path(f'M{10 + i * 22} 80 q10 14 22 0', stroke=P['wood2'], sw=3) for i in range(12)))
+    # the stool the nest stands on in the storeroom, seen close (the hub's stool, 2.7 times)
+    art('g9_stool_big', 300, 150, rect(2, 2, 296, 26, P['wood'], P['dark'], 3) +
+        path('M30 28 L8 146 M270 28 L292 146 M150 28 V146', stroke=P['wood2'], sw=13))
     for n, col, dot in (('egg1', '#f6f1e4', None), ('egg2', '#d9a878', '#9b6a3e'), ('egg3', '#9ccbd8', '#4d7f8d')):
         body = ell(30, 40, 26, 36, col, P['dark'], 2.5)
         if dot:
@@ -343,11 +369,8 @@ def targets():
         art(f'g9_egg_num{v}', 24, 34, seg_number(0, 0, 24, 34, v, P['red'], 4))
     art('g9_eggbtn', 70, 70, circ(35, 35, 33, P['iron2'], P['dark'], 2) + circ(35, 35, 24, P['green'], P['dark'], 2) +
         ell(30, 26, 10, 8, '#9bd08a', op=0.8))
-    # twigs pile for img7 and the hub
-    art('g9_twigs', 90, 50, ''.join(path(f'M{4 + i * 6} {44 - (i % 3) * 4} L{60 + i * 4} {6 + (i % 4) * 5}', stroke=P['wood2'], sw=3) for i in range(6)) +
-        path('M10 46 H84', stroke=P['wood'], sw=4))
     # memory cards: a back and ten faces
-    art('g9_card_back', 56, 68, rect(0, 0, 56, 68, '#34495e', P['dark'], 2, rx=6) + rect(6, 6, 44, 56, 'none', P['gold'], 2, rx=4) +
+    art('g9_card_back', 56, 68, rect(0, 0, 56, 68, CARD_BACK, P['dark'], 2, rx=6) + rect(6, 6, 44, 56, 'none', P['gold'], 2, rx=4) +
         path('M28 14 L42 34 L28 54 L14 34 Z', fill='none', stroke=P['gold'], sw=2))
     faces = [
         ell(28, 34, 14, 8, P['fish'], P['dark'], 1.5) + poly([(40, 34), (50, 26), (50, 42)], P['fish2']),     # fish
@@ -363,7 +386,7 @@ def targets():
     ]
     for i, f in enumerate(faces):
         art(f'g9_card{i + 1}', 56, 68, rect(0, 0, 56, 68, P['cream'], P['dark'], 2, rx=6) + f)
-    art('g9_mboard', 440, 420, rect(0, 0, 440, 420, P['wood3'], P['dark'], 4, rx=10) + rect(14, 14, 412, 392, '#3e2c1c', P['dark'], 2, rx=6))
+    art('g9_mboard', 440, 420, rect(0, 0, 440, 420, P['wood3'], P['dark'], 4, rx=10) + rect(14, 14, 412, 392, MBOARD_IN, P['dark'], 2, rx=6))
     # the exit: the lodge's front door, its chain cut by the sword, opening on the lake
     art('g9_daylight', 300, 330, rect(0, 0, 300, 330, P['sky']) + path('M0 200 L100 150 L200 190 L300 140 V330 H0 Z', fill=P['ice']))
     art('g9_gate_leaf', 150, 330, rect(0, 0, 150, 330, P['wood'], P['dark'], 3) +

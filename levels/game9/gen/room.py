@@ -40,11 +40,12 @@ controls('g9_')
 def chest(name, art, item, item_sym):
     # 15 frames: the lid lifts off over 2..15, the item lies inside on 15.
     sym(name, 15, [
-        part(f'g9_{art}_inside', 5, 40),
+        part(f'g9_{art}_inside', 5, 30),  # its top edge shows above the body once the lid is back
         part(f'g9_{art}_body', 0, 40),
-        # the lid swings back on its hinge: squashed, then flipped up showing its underside
-        keyed(f'g9_{art}_lid', [k(1, x=-3, y=14), k(2, x=-3, y=14), k(8, x=-3, y=36, scaleY=0.15),
-                                k(15, x=-3, y=42, scaleY=-1.0, tint=[0.65, 0.6, 0.6])]),
+        # the lid swings back on its hinge (the back rim, y 30): squashed onto it, then flipped up
+        # showing its underside
+        keyed(f'g9_{art}_lid', [k(1, x=-3, y=14), k(2, x=-3, y=14), k(8, x=-3, y=26, scaleY=0.15),
+                                k(15, x=-3, y=30, scaleY=-1.0, tint=[0.65, 0.6, 0.6])]),
     ], [child(item, item_sym, 64, 12, [15, 15])])
 
 
@@ -136,10 +137,10 @@ sym('side11_niche', 33, [
 
 # side13: the long chest of the sword, opened by the key (5 frames, no lock).
 sym('side13_chest', 5, [
-    part('g9_long_inside', 5, 34),
+    part('g9_long_inside', 5, 24),
     part('g9_long_body', 0, 34),
-    keyed('g9_long_lid', [k(1, x=-3, y=8), k(2, x=-3, y=8), k(3, x=-3, y=30, scaleY=0.15),
-                          k(5, x=-3, y=36, scaleY=-1.0, tint=[0.65, 0.6, 0.6])]),
+    keyed('g9_long_lid', [k(1, x=-3, y=8), k(2, x=-3, y=8), k(3, x=-3, y=20, scaleY=0.15),
+                          k(5, x=-3, y=24, scaleY=-1.0, tint=[0.65, 0.6, 0.6])]),
 ], [child('swardd', 'sword_lying', 30, 20, [5, 5])])
 sym('sword_lying', 1, [part('g9_sword_big')])
 
@@ -162,7 +163,13 @@ for i, (n, v) in enumerate([('egg1', 5), ('egg2', 3), ('egg3', 4)]):
     ])
 sym('nest', 1, [part('g9_nest')])
 sym('eggbtn_sym', 1, [part('g9_eggbtn')])
-sym('twigs_pile', 1, [part('g9_twigs')], hitArea=[-6, -6, 100, 60])
+sym('twigs_pile', 1, [part('g9_item_firewood', 10, -14, scaleX=2, scaleY=2)], hitArea=[-6, -6, 100, 60])
+# The two clues hang too far off to read from the hubs; once a clue's close-up has been looked
+# at, its hotspot shows the figures it gave there (frame 2).
+sym('h_note', 2, [{'art': 'g9_note_read', 'x': 2, 'y': 4, 'from': 2, 'to': 2}], hitArea=[0, 0, 56, 50])
+sym('h_painting', 2, [{'art': 'g9_painting_far', 'x': 2, 'y': 2, 'scaleX': 0.236, 'scaleY': 0.236, 'from': 1, 'to': 1},
+                      {'art': 'g9_painting_read', 'x': 2, 'y': 2, 'scaleX': 0.236, 'scaleY': 0.236, 'from': 2, 'to': 2}],
+    hitArea=[0, 0, 108, 78])
 sym('sack_pile', 1, [part('g9_item_sandd', 0, 0, scaleX=1.8, scaleY=1.8)], hitArea=[-6, -6, 72, 72])
 sym('twigs_big', 1, [part('g9_item_firewood', 0, 0, scaleX=3, scaleY=3)])
 sym('sack_big', 1, [part('g9_item_sandd', 0, 0, scaleX=3, scaleY=3)])
@@ -226,7 +233,7 @@ views.append(view('img1', 'hub', 'g9_bg_huba', [
     c('side2', 'side2_bucket', 60, 362, 0.48),
     c('side3', 'side3_basket', 170, 396, 0.45),
     c('side8', 'side8_jar', 420, 364, 0.3),
-    c('click1', hot(56, 50), 26, 30),
+    c('click1', 'h_note', 26, 30),
     c('click2', hot(84, 72), 104, 38),
     c('click3', hot(96, 62), 166, 392),
     c('click4', 'twigs_pile', 300, 420),
@@ -252,6 +259,7 @@ views.append(view('img1', 'hub', 'g9_bg_huba', [
         {'restore': 'side8', 'of': 'img15'},
         {'restore': 'side9', 'of': 'img17'}, {'restore': 'cc', 'of': 'img17'},
         {'restore': 'side10', 'of': 'img18'}, {'restore': 'side11', 'of': 'img19'},
+        {'if': {'flag': 'hit2'}, 'then': [{'stop': 'click1', 'at': 2}]},
     ], extra_art=[{'art': 'g9_dial_panel', 'x': 106, 'y': 36, 'scaleX': 0.3, 'scaleY': 0.3}]))
 # hub B: the storeroom
 views.append(view('img2', 'hub', 'g9_bg_hubb', [
@@ -263,7 +271,7 @@ views.append(view('img2', 'hub', 'g9_bg_hubb', [
     c('side13', 'side13_chest', 300, 396, 0.6),
     c('board', 'memboard_hub', 86, 122),
     c('click8', hot(134, 104), 28, 38),
-    c('click9', hot(108, 78), 194, 34),
+    c('click9', 'h_painting', 194, 34),
     c('click11', 'sack_pile', 60, 392),
     c('click13', hot(120, 70), 186, 216),
     c('click17', hot(112, 100), 340, 170),
@@ -274,6 +282,7 @@ views.append(view('img2', 'hub', 'g9_bg_hubb', [
         {'restore': 'eg1', 'of': 'img16'}, {'restore': 'eg2', 'of': 'img16'}, {'restore': 'eg3', 'of': 'img16'},
         {'restore': 'side12', 'of': 'img20'}, {'restore': 'dd', 'of': 'img20'},
         {'restore': 'side13', 'of': 'img21'},
+        {'if': {'flag': 'hit17'}, 'then': [{'stop': 'click9', 'at': 2}]},
         {'if': {'all': [{'flag': 'hit16'}, {'flag': PU['egg1']['taken'], 'is': 0}]}, 'then': [{'stop': 'board', 'at': 2}]},
     ], extra_art=[{'art': 'g9_dial_panel', 'x': 344, 'y': 170, 'scaleX': 0.4, 'scaleY': 0.4}]))
 # gate
@@ -305,7 +314,8 @@ views.append(view('img16', 'closeup', 'g9_bg_closestore', [
     c('eg1', 'eg1_mark', 160, 210, visible=False), c('eg2', 'eg2_mark', 230, 200, visible=False),
     c('eg3', 'eg3_mark', 300, 210, visible=False),
     c('eggbtn', 'eggbtn_sym', 410, 390)],
-    restore=eggs_shown() + [{'restore': 'eg1'}, {'restore': 'eg2'}, {'restore': 'eg3'}]))
+    restore=eggs_shown() + [{'restore': 'eg1'}, {'restore': 'eg2'}, {'restore': 'eg3'}],
+    extra_art=[{'art': 'g9_stool_big', 'x': 90, 'y': 338}]))
 views.append(view('img17', 'closeup', 'g9_bg_closewall', [
     c('side9', 'side9_chest', 130, 250, 1.3), *dial_row('cc', 3, 'dial_b', 170, 96, 80, 1.2)],
     restore=[{'restore': 'side9'}, {'restore': 'cc'}],
