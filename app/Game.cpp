@@ -3,9 +3,7 @@
 #include <SDL.h>
 
 #include <cstdio>
-#include <fstream>
 #include <random>
-#include <sstream>
 
 #include "app/ScriptDriver.h"
 #include "platform/services/DataRoot.h"
@@ -14,12 +12,17 @@
 #include "platform/audio/RecordingAudio.h"
 #include "platform/audio/SdlAudio.h"
 #include "platform/backends/SdlWindowBackend.h"
+#include "platform/services/RegularFile.h"
 #include "runtime/RoomContext.h"
 #include "shell/ShellAssembly.h"
 
 namespace mk {
 
 namespace {
+
+// A script is a few hundred lines a player's actions long; the bound keeps a name that points at
+// a device from being read for ever.
+constexpr uint64_t kScriptFileBytes = 4u << 20;
 
 std::optional<ConsentStatus> consentStatus(const std::string& w) {
     if (w == "notdetermined") return ConsentStatus::NotDetermined;
@@ -96,15 +99,13 @@ int Game::runWindow() {
 }
 
 int Game::runScript(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) {
-        std::fprintf(stderr, "murkhold: cannot read script %s\n", path.c_str());
+    FileRead script = readRegularFile(path, kScriptFileBytes);
+    if (!script.ok()) {
+        std::fprintf(stderr, "murkhold: cannot read script %s\n", fileReadProblem(path, script).c_str());
         return 2;
     }
-    std::stringstream text;
-    text << in.rdbuf();
     ScriptDriver driver(*this);
-    ScriptResult r = driver.runText(text.str());
+    ScriptResult r = driver.runText(script.bytes);
     if (!r.ok) {
         std::fprintf(stderr, "%s:%d: %s\n", path.c_str(), r.line, r.message.c_str());
         return 1;

@@ -3,8 +3,9 @@
 // the last step the game's reader takes (the room's expansion, added up after the whole
 // document is parsed). Beside it, one that breaks the JSON nesting limit at its very end (the
 // measuring pass reads it all, no document is built) and one over the byte limit (refused by
-// its size). Each figure is printed beside the time budget of a refusal, and the package
-// budget it is measured against is named.
+// its size), and one of 54 title pictures each within its own limits whose elements together
+// are over the package's (it would take minutes to draw). Each figure is printed beside the time
+// budget of a refusal, and the package budget it is measured against is named.
 #include <cstdio>
 
 #include <nlohmann/json.hpp>
@@ -14,7 +15,9 @@
 #include "Benches.h"
 #include "platform/package/LevelPackage.h"
 #include "platform/package/PackageBudget.h"
+#include "platform/services/RegularFile.h"
 #include "runtime/LevelRoot.h"
+#include "shell/LevelLocations.h"
 
 namespace mk {
 
@@ -50,6 +53,24 @@ std::string oversizedPackage() {
     return withPaddingTo(json{{"hubs", 1}, {"views", json::array()}}, "", kPackageBudget.packageBytes + 1);
 }
 
+// Level 1 as it ships, with 54 more title pictures of 4 095 elements covering the picture each:
+// about 8 MB, every picture within its own limits. Before the pictures were weighed together it
+// was accepted, and its title took minutes to draw.
+std::string picturesTogetherPackage() {
+    FileRead shipped = readRegularFile(shippedAssetDir() + "/" + levelPackageFileName(1), kPackageBudget.packageBytes);
+    json package = json::parse(shipped.bytes, nullptr, /*allow_exceptions=*/false);
+    if (!package.is_object()) return {};
+    const std::string cover = "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 600 400'>";
+    std::string body;
+    for (int i = 0; i < 4'094; ++i) body += "<rect width='600' height='400'/>";
+    for (int i = 0; i < 54; ++i) {
+        const std::string id = "cover" + std::to_string(i);
+        package["art"][id] = cover + body + "</svg>";
+        package["room"]["title"]["art"].push_back({{"art", id}});
+    }
+    return package.dump();
+}
+
 // The game's reader: the package, then the room as the level is built from it. Returns the
 // reason, empty if the package was accepted.
 std::string refusal(const std::string& bytes) {
@@ -75,9 +96,14 @@ void benchPackageRefusal(const BenchOptions& options) {
     };
     const Case cases[] = {{"largest package, over the expansion limit at its end", &lateExpansionPackage},
                           {"largest package, over the JSON nesting limit at its end", &lateNestingPackage},
-                          {"package over the byte limit", &oversizedPackage}};
+                          {"package over the byte limit", &oversizedPackage},
+                          {"pictures each within their limits, over them together", &picturesTogetherPackage}};
     for (const Case& c : cases) {
         const std::string bytes = c.make();
+        if (bytes.empty()) {
+            note(std::string(c.name) + ": no shipped level to build it from");
+            continue;
+        }
         std::string reason;
         std::vector<double> times;
         for (int i = 0; i < reps; ++i) {

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "platform/art/ArtLibrary.h"
+#include "platform/package/UntrustedText.h"
 #include "runtime/RoomClip.h"
 #include "runtime/SymbolBuilder.h"
 
@@ -97,13 +98,20 @@ ClipPtr buildLevelRoot(RoomDescriptionPtr room, ArtLibrary& art, const std::stri
 
 BuiltLevel buildLevelFromPackage(const LevelPackage& package, const std::string& fileName, ArtLibrary& art,
                                  const std::string& artPrefix) {
+    // In the checker's order and words, so that a refusal reads as mkcheck's first line does:
+    // the pictures' sizes, then the room.
+    auto sizeless = [&](const std::string& id) {
+        return fileName + ": art " + quotedName(id) + ": the picture has no viewBox and no width and height";
+    };
+    for (auto& [id, svg] : package.art)
+        if (!ArtLibrary::svgSize(svg)) return {nullptr, sizeless(id)};
     std::set<std::string> artIds;
     for (auto& [id, svg] : package.art) artIds.insert(id);
-    ParsedRoom parsed = parseRoomDescription(package.room, fileName, nullptr, &artIds);
+    const ArtWeights weights = artWeightsOf(package);
+    ParsedRoom parsed = parseRoomDescription(package.room, fileName, nullptr, &artIds, &weights);
     if (!parsed.ok()) return {nullptr, parsed.error};
     for (auto& [id, svg] : package.art)
-        if (!art.add(artPrefix + id, svg))
-            return {nullptr, fileName + ": art \"" + id + "\" has no usable size"};
+        if (!art.add(artPrefix + id, svg)) return {nullptr, sizeless(id)};
     return {buildLevelRoot(parsed.room, art, artPrefix), {}};
 }
 

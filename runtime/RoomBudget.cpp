@@ -40,8 +40,8 @@ int64_t framesAsWritten(const json& def) {
 
 class Measure {
 public:
-    Measure(const json& room, const PackageBudget& budget, RoomMeasure& out)
-        : room_(room), budget_(budget), out_(out) {}
+    Measure(const json& room, const PackageBudget& budget, const ArtWeights* art, RoomMeasure& out)
+        : room_(room), budget_(budget), art_(art), out_(out) {}
 
     void run() {
         if (!room_.is_object()) return;
@@ -91,11 +91,11 @@ private:
             uint64_t entries = static_cast<uint64_t>(frames);
             std::vector<Span>& spans = spans_[name];
             spans.clear();
-            auto stand = [&](int first, int last, std::string childSymbol = {}) {
+            auto stand = [&](int first, int last, std::string childSymbol, std::string art = {}) {
                 ++starts[first - 1];
                 --starts[last];
                 entries += static_cast<uint64_t>(last - first + 1);
-                spans.push_back({first, last, std::move(childSymbol)});
+                spans.push_back({first, last, std::move(childSymbol), std::move(art)});
             };
             spanFrames_[name] = frames;
             for (auto& part : listOf(def, "parts")) {
@@ -111,7 +111,7 @@ private:
                 }
                 int from = std::clamp(wholeField(part, "from", firstKey), 1, frames);
                 int to = std::clamp(wholeField(part, "to", frames), from, frames);
-                stand(from, to);
+                stand(from, to, {}, textIn(part, "art"));
             }
             for (auto& child : listOf(def, "children")) {
                 const std::string childName = textIn(child, "name"), childSymbol = textIn(child, "symbol");
@@ -221,49 +221,96 @@ private:
     // parts and the weights of that frame's children; nested symbols multiply, and a 100 KB room
     // of three symbols of a thousand children each would make a billion clips. The room shows
     // one view at a time, with what stands on every frame; the title and the end are counted
-    // beside it.
+    // beside it. With the pictures' weights, the same sums bound what the pictures of one view,
+    // of the title and of the end cost to draw together.
     bool shownAtOnce() {
-        const uint64_t cap = budget_.shownAtOnce + 1;
-        auto placed = [&](const json& placement) { return weightOf(textIn(placement, "symbol")); };
-        uint64_t always = 0;
+        auto placed = [&](const json& placement) { return loadOf(textIn(placement, "symbol")); };
+        Load always;
         for (const char* list : {"controls", "icons"})
-            for (auto& p : listOf(room_, list)) always = capped(always + placed(p), cap);
+            for (auto& p : listOf(room_, list)) always = capped(always + placed(p));
         for (auto& c : listOf(room_, "counters"))
-            if (c.is_object()) always = capped(always + placed(c.value("text", json())), cap);
-        uint64_t heaviestView = 0;
-        for (auto& view : listOf(room_, "views")) {
-            uint64_t shown = 1 + listOf(view, "art").size() + always;
-            for (auto& child : listOf(view, "children")) shown = capped(shown + placed(child), cap);
-            heaviestView = std::max(heaviestView, capped(shown, cap));
+            if (c.is_object()) always = capped(always + placed(c.value("text", json())));
+        Load heaviestView;
+        const json& views = listOf(room_, "views");
+        for (size_t i = 0; i < views.size(); ++i) {
+            const json& view = views[i];
+            Load shown = always + Load{1, 0, 0} + pictures(listOf(view, "art"));
+            for (auto& child : listOf(view, "children")) shown = capped(shown + placed(child));
+            drawnTogether(shown, "view " + std::to_string(i + 1));
+            heaviestView = heaviestView.most(capped(shown));
         }
-        uint64_t total = heaviestView;
+        uint64_t total = heaviestView.clips;
         if (auto title = room_.find("title"); title != room_.end() && title->is_object()) {
-            total += 1 + listOf(*title, "art").size();
-            if (auto button = title->find("play_btn"); button != title->end()) total += placed(*button);
+            Load shown = Load{1, 0, 0} + pictures(listOf(*title, "art"));
+            if (auto button = title->find("play_btn"); button != title->end()) shown = capped(shown + placed(*button));
+            drawnTogether(shown, "title");
+            total += shown.clips;
         }
-        if (auto end = room_.find("end"); end != room_.end() && end->is_object()) total += 1 + listOf(*end, "art").size();
-        out_.shownAtOnce = capped(total, cap);
-        if (out_.shownAtOnce <= budget_.shownAtOnce) return true;
-        return fail("room", overLimit("its views show more", budget_.shownAtOnce, "clips and pictures shown at once"));
+        if (auto end = room_.find("end"); end != room_.end() && end->is_object()) {
+            Load shown = Load{1, 0, 0} + pictures(listOf(*end, "art"));
+            drawnTogether(shown, "end");
+            total += shown.clips;
+        }
+        out_.shownAtOnce = std::min(total, budget_.shownAtOnce + 1);
+        if (out_.shownAtOnce > budget_.shownAtOnce)
+            return fail("room", overLimit("its views show more", budget_.shownAtOnce, "clips and pictures shown at once"));
+        if (overDrawn_) return fail(overDrawn_->first, overDrawn_->second);
+        return true;
     }
 
-    static uint64_t capped(uint64_t n, uint64_t cap) { return std::min(n, cap); }
+    // What one screen shows, in clips and in the weight of its pictures.
+    struct Load {
+        uint64_t clips = 0, elements = 0, pathItems = 0;
+        Load operator+(const Load& o) const { return {clips + o.clips, elements + o.elements, pathItems + o.pathItems}; }
+        Load most(const Load& o) const {
+            return {std::max(clips, o.clips), std::max(elements, o.elements), std::max(pathItems, o.pathItems)};
+        }
+    };
 
-    // A symbol's weight, each symbol worked out once: depth first with an explicit stack, since a
+    // Each count held where it stops counting, so that sums of capped loads fit 64 bits.
+    Load capped(const Load& l) const {
+        return {std::min(l.clips, budget_.shownAtOnce + 1), std::min(l.elements, kUncountedWeight),
+                std::min(l.pathItems, kUncountedWeight)};
+    }
+
+    Load pictureLoad(const std::string& art) const {
+        Load l{1, 0, 0};
+        if (!art_) return l;
+        if (auto it = art_->find(art); it != art_->end()) l.elements = it->second.elements, l.pathItems = it->second.pathItems;
+        return capped(l);
+    }
+
+    Load pictures(const json& list) {
+        Load l;
+        for (auto& placement : list) l = capped(l + pictureLoad(textIn(placement, "art")));
+        return l;
+    }
+
+    // Notes the first screen whose pictures weigh too much together; it is reported after the
+    // clip count, which bounds what the display holds at all.
+    void drawnTogether(const Load& shown, const std::string& element) {
+        if (!art_) return;
+        out_.mostArtShownTogether.elements = std::max(out_.mostArtShownTogether.elements, shown.elements);
+        out_.mostArtShownTogether.pathItems = std::max(out_.mostArtShownTogether.pathItems, shown.pathItems);
+        if (overDrawn_) return;
+        if (auto problem = shownTogetherProblem({shown.elements, shown.pathItems}, budget_))
+            overDrawn_.emplace(element, *problem);
+    }
+
+    // A symbol's load, each symbol worked out once: depth first with an explicit stack, since a
     // chain of thousands of symbols must not take as many frames of the machine's stack. A child
     // that leads back to a symbol still being worked out weighs nothing here: the room check
     // refuses such a cycle in its own words.
-    uint64_t weightOf(const std::string& symbol) {
-        if (symbol.empty() || !spans_.count(symbol)) return 0;
-        const uint64_t cap = budget_.shownAtOnce + 1;
+    Load loadOf(const std::string& symbol) {
+        if (symbol.empty() || !spans_.count(symbol)) return {};
         struct Visit {
             std::string symbol;
             size_t next = 0;  // the span whose child is looked at next
         };
         std::vector<Visit> stack;
         auto enter = [&](const std::string& s) {
-            if (weights_.count(s) || !spans_.count(s)) return;
-            weights_[s] = 0;  // in progress
+            if (loads_.count(s) || !spans_.count(s)) return;
+            loads_[s] = {};  // in progress
             stack.push_back({s, 0});
         };
         enter(symbol);
@@ -274,37 +321,49 @@ private:
                 enter(spans[top.next++].childSymbol);
                 continue;
             }
-            // Every child is weighed: the heaviest frame, by the same sweep as the placements.
-            // Child weights are capped and the spans are bounded by the document's size, so the
-            // sums fit 64 bits.
-            std::vector<int64_t> starts(static_cast<size_t>(spanFrames_.at(top.symbol)) + 1, 0);
+            // Every child is weighed: the heaviest frame of each count, by the same sweep as the
+            // placements (each count's heaviest frame may differ; their maxima bound any one
+            // frame). Child loads are capped and the spans are bounded by the document's size,
+            // so the sums fit 64 bits.
+            std::vector<Load> starts(static_cast<size_t>(spanFrames_.at(top.symbol)) + 1);
+            std::vector<Load> ends(starts.size());
             for (const Span& span : spans) {
-                int64_t w = 1;
+                Load w;
                 if (!span.childSymbol.empty()) {
-                    auto known = weights_.find(span.childSymbol);
-                    w = known == weights_.end() ? 0 : static_cast<int64_t>(known->second);
+                    auto known = loads_.find(span.childSymbol);
+                    if (known != loads_.end()) w = known->second;
+                } else {
+                    w = pictureLoad(span.art);
                 }
-                starts[static_cast<size_t>(span.first - 1)] += w;
-                starts[static_cast<size_t>(span.last)] -= w;
+                starts[static_cast<size_t>(span.first - 1)] = starts[static_cast<size_t>(span.first - 1)] + w;
+                ends[static_cast<size_t>(span.last)] = ends[static_cast<size_t>(span.last)] + w;
             }
-            int64_t standing = 0, heaviest = 0;
-            for (size_t f = 0; f + 1 < starts.size(); ++f) heaviest = std::max(heaviest, standing += starts[f]);
-            weights_[top.symbol] = capped(1 + static_cast<uint64_t>(heaviest), cap);
+            Load standing, heaviest;
+            for (size_t f = 0; f + 1 < starts.size(); ++f) {
+                standing = standing + starts[f];
+                standing = {standing.clips - ends[f].clips, standing.elements - ends[f].elements,
+                            standing.pathItems - ends[f].pathItems};
+                heaviest = heaviest.most(standing);
+            }
+            loads_[top.symbol] = capped(Load{1, 0, 0} + heaviest);
             stack.pop_back();
         }
-        return weights_[symbol];
+        return loads_[symbol];
     }
 
     const json& room_;
     const PackageBudget& budget_;
+    const ArtWeights* art_;
     RoomMeasure& out_;
+    std::optional<std::pair<std::string, std::string>> overDrawn_;  // element, what
     struct Span {
         int first = 1, last = 1;
         std::string childSymbol;  // empty for an art part
+        std::string art;          // the art part's picture
     };
     std::map<std::string, std::vector<Span>> spans_;  // what stands on which frames of each symbol
     std::map<std::string, int> spanFrames_;
-    std::map<std::string, uint64_t> weights_;         // 0 while being worked out
+    std::map<std::string, Load> loads_;               // nothing while being worked out
     std::map<std::string, uint64_t> shallow_;  // entries one copy of each symbol holds
     std::map<std::pair<std::string, std::string>, std::vector<std::string>> childSymbols_;  // (symbol, child name)
     std::map<std::pair<std::string, std::string>, std::string> viewChildren_;               // (view, child name)
@@ -312,9 +371,9 @@ private:
 
 }  // namespace
 
-RoomMeasure measureRoom(const json& room, const PackageBudget& budget) {
+RoomMeasure measureRoom(const json& room, const PackageBudget& budget, const ArtWeights* art) {
     RoomMeasure out;
-    Measure(room, budget, out).run();
+    Measure(room, budget, art, out).run();
     return out;
 }
 

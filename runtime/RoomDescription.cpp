@@ -325,9 +325,10 @@ namespace {
 
 // Read and check; a value of a type no check foresaw ends as a problem, never as a throw.
 std::shared_ptr<RoomDescription> readAndCheck(const json& room, const ClipKindRegistry* kinds,
-                                              const std::set<std::string>* artIds, std::vector<std::string>& problems) {
+                                              const std::set<std::string>* artIds, const ArtWeights* artWeights,
+                                              std::vector<std::string>& problems) {
     // The budget first: nothing below may copy or expand more than it allows.
-    if (auto problem = measureRoom(room).problem) {
+    if (auto problem = measureRoom(room, kPackageBudget, artWeights).problem) {
         problems.push_back(*problem);
         return nullptr;
     }
@@ -344,17 +345,18 @@ std::shared_ptr<RoomDescription> readAndCheck(const json& room, const ClipKindRe
 }  // namespace
 
 std::vector<std::string> roomDescriptionProblems(const json& room, const std::string& fileName,
-                                                 const ClipKindRegistry* kinds, const std::set<std::string>* artIds) {
+                                                 const ClipKindRegistry* kinds, const std::set<std::string>* artIds,
+                                                 const ArtWeights* artWeights) {
     std::vector<std::string> problems;
-    readAndCheck(room, kinds, artIds, problems);
+    readAndCheck(room, kinds, artIds, artWeights, problems);
     for (auto& p : problems) p = fileName + ": " + p;
     return problems;
 }
 
 ParsedRoom parseRoomDescription(const json& room, const std::string& fileName, const ClipKindRegistry* kinds,
-                                const std::set<std::string>* artIds) {
+                                const std::set<std::string>* artIds, const ArtWeights* artWeights) {
     std::vector<std::string> problems;
-    auto desc = readAndCheck(room, kinds, artIds, problems);
+    auto desc = readAndCheck(room, kinds, artIds, artWeights, problems);
     if (!problems.empty() || !desc) return {nullptr, fileName + ": " + (problems.empty() ? "unreadable" : problems.front())};
     desc->fileName = fileName;
     return {desc, {}};

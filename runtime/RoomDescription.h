@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/display/Geometry.h"
+#include "platform/package/PackageBudget.h"
 #include "runtime/RoomContext.h"
 
 namespace mk {
@@ -116,10 +117,13 @@ struct ParsedRoom {
 // Validates and reads a room description. Messages name the file, the element and what is
 // wrong: `room.json: drop rule 3 (view "img4"): target "side9" does not stand on view "img4"`.
 // Rules, clicks, clips and views are numbered from 1 in the messages. With `artIds`, every art
-// id the symbols and pictures name must be among them. `kinds` defaults to the built-in kinds.
+// id the symbols and pictures name must be among them; with `artWeights`, the pictures each
+// view, the title and the end show together must be within the budget of what is drawn at
+// once. `kinds` defaults to the built-in kinds.
 ParsedRoom parseRoomDescription(const nlohmann::json& room, const std::string& fileName,
                                 const ClipKindRegistry* kinds = nullptr,
-                                const std::set<std::string>* artIds = nullptr);
+                                const std::set<std::string>* artIds = nullptr,
+                                const ArtWeights* artWeights = nullptr);
 
 // The check alone, for the package loader and the room checker: nullopt when sound.
 std::optional<std::string> validateRoomDescription(const nlohmann::json& room, const std::string& fileName);
@@ -127,6 +131,7 @@ std::optional<std::string> validateRoomDescription(const nlohmann::json& room, c
 // Every problem found, not just the first (the checker tool lists them all).
 std::vector<std::string> roomDescriptionProblems(const nlohmann::json& room, const std::string& fileName,
                                                  const ClipKindRegistry* kinds = nullptr,
-                                                 const std::set<std::string>* artIds = nullptr);
+                                                 const std::set<std::string>* artIds = nullptr,
+                                                 const ArtWeights* artWeights = nullptr);
 
 }  // namespace mk

@@ -1,6 +1,7 @@
 #include "shell/LevelHost.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "platform/art/ArtLibrary.h"
 #include "platform/display/Engine.h"
@@ -147,6 +148,8 @@ void LevelHost::onFailure(const std::string& message) {
     // Every reason names the package it is about, as the room reader's own messages do.
     const std::string& location = shell_->TmpStrurlload;
     lastError_ = message.rfind(location, 0) == 0 ? message : location + ": " + message;
+    // The overlay shows only that the level failed; the reason, in mkcheck's words, goes here.
+    std::fprintf(stderr, "murkhold: %s\n", lastError_.c_str());
     ioError1();
 }
 

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
+#include <filesystem>
 
-#include "platform/services/DataRoot.h"
 #include "platform/package/LevelPackage.h"
+#include "platform/package/PackageSignature.h"
+#include "platform/services/DataRoot.h"
+#include "platform/services/RegularFile.h"
 
 namespace mk {
 
@@ -24,11 +26,16 @@ std::string levelPackageLocation(int level, const std::string& assetDir, const s
 }
 
 std::string readShippedPublicKey(const std::string& dataRoot) {
-    std::ifstream in(dataRoot + "/level-signing.pub");
-    if (!in) return {};
-    std::stringstream text;
-    text << in.rdbuf();
-    std::string key = text.str();
+    const std::filesystem::path file = std::filesystem::path(dataRoot) / "level-signing.pub";
+    FileRead read = readRegularFile(file, kKeyFileBytes);
+    if (!read.ok()) {
+        // Without a key every download fails its check; a key that is there but refused is
+        // worth a word, since nothing on the screen tells why.
+        if (read.status != FileReadStatus::Missing)
+            std::fprintf(stderr, "murkhold: %s; downloaded levels cannot be checked\n", fileReadProblem(file, read).c_str());
+        return {};
+    }
+    std::string key = std::move(read.bytes);
     auto space = [](unsigned char c) { return std::isspace(c) != 0; };
     key.erase(key.begin(), std::find_if_not(key.begin(), key.end(), space));
     key.erase(std::find_if_not(key.rbegin(), key.rend(), space).base(), key.end());

@@ -18,7 +18,8 @@ std::string appDataRoot();
 std::string levelPackageLocation(int level, const std::string& assetDir, const std::string& serverBase);
 
 // The publisher's public key shipped as "<data root>/level-signing.pub": its hex text with
-// surrounding white space trimmed, or empty when the file is missing or unreadable.
+// surrounding white space trimmed, or empty when the file is missing, unreadable, no regular
+// file or longer than a key file may be (the last three said on standard error).
 std::string readShippedPublicKey(const std::string& dataRoot);
 
 // The percentage shown for a download: loaded / total rounded half up, kept within 0..100;

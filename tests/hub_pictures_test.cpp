@@ -81,6 +81,13 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"game8", "img1", {{"hit3", 1}}, {{"side1", 3}}},
         Case{"game8", "img3", {{"hit8", 1}, {"hit45", 1}}, {{"lock", 2}, {"click6", 2}}},
         Case{"game8", "img3", {{"hit45", 1}, {"itmtaken28", 1}}, {{"click6", 1}}},
+        // Game8's worm close-ups: the targets beside each worm, copied at the close-up's scale.
+        Case{"game8", "img14", {{"hit28", 1}, {"hit44", 1}}, {{"side9", 15}, {"side9/hamourr", kShown}, {"side17", 2}}},
+        Case{"game8", "img14", {{"hit28", 1}, {"itmtaken18", 1}}, {{"side9", 15}, {"side9/hamourr", kHidden}, {"side17", 1}}},
+        Case{"game8", "img35", {{"hit11", 1}}, {{"side7", 14}}},
+        Case{"game8", "img38", {{"hit8", 1}}, {{"lock", 2}, {"lock/grasoper2", kShown}}},
+        Case{"game8", "img38", {{"hit8", 1}, {"itmtaken4", 1}}, {{"lock", 2}, {"lock/grasoper2", kHidden}}},
+        Case{"game8", "img39", {{"hit27", 1}}, {{"catdoor", 15}}},
         // Game2: the tile board's fish and the lock box.
         Case{"game2", "img1", {}, {{"board", 1}, {"lock", 1}}},
         Case{"game2", "img1", {{"hit2", 1}, {"hit17", 1}}, {{"board", 2}, {"lock", 2}, {"lock/key", kShown}}},
@@ -100,10 +107,12 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"game5", "img1", {{"hit11", 1}, {"itmtaken", 1}}, {{"board", 2}, {"click1", kHidden}}},
         Case{"game5", "img2", {{"hit29", 1}}, {{"ccplaque", 2}}},
         Case{"game5", "img2", {{"hit29", 1}, {"itmtaken16", 1}}, {{"ccplaque", 1}}},
-        // Game7: the lock boxes, the star plaque, the tile board, the small box and the glass case.
+        // Game7: the lock boxes, the star plaque, the tile board, the small box, the glass case and
+        // the chest's dials.
         Case{"game7", "img1", {{"hit4", 1}, {"hit23", 1}, {"hit7", 1}}, {{"lockaa", 2}, {"board", 2}, {"side4/st1", 2}, {"side4/st2", 1}}},
         Case{"game7", "img2", {{"hit32", 1}, {"itmtaken21", 1}}, {{"lockgg", 2}, {"lockgg/aani1", kHidden}, {"lockgg/aani2", kShown}}},
         Case{"game7", "img2", {{"hit33", 1}, {"hit39", 1}}, {{"side24", 2}, {"side26", 33}}},
+        Case{"game7", "img2", {{"hit17", 1}}, {{"side10", 22}, {"cc1", 9}, {"cc4", 8}}},
         // Game6: the courtyard's tablet shows its code once read.
         Case{"game6", "img1", {}, {{"click18", 1}}},
         Case{"game6", "img1", {{"hit25", 1}}, {{"click18", 2}}},

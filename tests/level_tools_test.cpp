@@ -186,7 +186,7 @@ TEST_F(LevelToolsTest, ToolsRefuseWhatIsNoPackageFileAtOnce) {
 }
 
 TEST_F(LevelToolsTest, RoomChecksSeeTheArtIdsAndEveryProblemIsListed) {
-    RoomProblems needsWindow = [](const nlohmann::json&, const std::set<std::string>& art, const std::string& file) {
+    RoomProblems needsWindow = [](const nlohmann::json&, const ArtWeights& art, const std::string& file) {
         std::vector<std::string> problems;
         if (!art.count("window")) problems.push_back(file + ": art \"window\" is named but not in the package");
         problems.push_back(file + ": views: empty");

@@ -308,6 +308,44 @@ std::vector<Hostile> hostilePackages() {
     };
     for (const Drawn& d : drawn)
         cases.push_back({d.name, [] { return smallRoom().dump(); }, oneArt("drawn", d.svg), "art \"drawn\"", d.limit});
+    // Every picture within its own limits, but not together: 54 title pictures of 4 095 elements
+    // covering the whole picture each (an 8 MB package) held the title back for minutes.
+    const std::string coverRect = "<rect width='600' height='400'/>";
+    const std::string zigzagPath = "<path d='M0 0" + repeat(" L600 400", 2'700) + "'/>";  // 8 103 path items
+    // `count` pictures "<stem>0".., each `body` inside its root: their ids, and the pictures.
+    auto pictures = [=](const char* stem, int count, const std::string& body) {
+        return [=] {
+            std::map<std::string, std::string> art;
+            for (int i = 0; i < count; ++i) art[stem + std::to_string(i)] = picture(body);
+            return art;
+        };
+    };
+    auto titleShowing = [](const char* stem, int count) {
+        return [=] {
+            json r = smallRoom();
+            for (int i = 0; i < count; ++i) r["title"]["art"].push_back({{"art", stem + std::to_string(i)}});
+            return r.dump();
+        };
+    };
+    cases.push_back({"PicturesOfThePackage", titleShowing("cover", 54), pictures("cover", 54, repeat(coverRect, 4'094)),
+                     "art: 221130 SVG elements in all its pictures", "65536 elements per package"});
+    cases.push_back({"PicturesOfTheTitle", titleShowing("cover", 6), pictures("cover", 6, repeat(coverRect, 2'999)),
+                     "title: 18000 SVG elements shown together", "16384 elements shown at once"});
+    // A view's own pictures with those of the clips standing on it, at their heaviest frame.
+    cases.push_back({"PicturesOfAViewAndItsClips",
+                     [] {
+                         json r = smallRoom();
+                         r["symbols"]["panel"] = {{"frames", 2},
+                                                  {"parts", {{{"art", "cover4"}, {"to", 1}}, {{"art", "cover5"}, {"from", 2}},
+                                                             {{"art", "cover6"}}}}};
+                         r["views"][0]["art"] = {{{"art", "cover0"}}, {{"art", "cover1"}}, {{"art", "cover2"}}, {{"art", "cover3"}}};
+                         r["views"][0]["children"] = {{{"name", "p"}, {"symbol", "panel"}}};
+                         return r.dump();
+                     },
+                     pictures("cover", 7, repeat(coverRect, 2'999)), "view 1: 18000 SVG elements shown together",
+                     "16384 elements shown at once"});
+    cases.push_back({"PathItemsOfTheTitle", titleShowing("zigzag", 9), pictures("zigzag", 9, zigzagPath),
+                     "title: 72927 path items shown together", "65536 path items shown at once"});
     cases.push_back({"RasterSize", [] { return smallRoom().dump(); },
                      [] { return std::map<std::string, std::string>{{"wide", "<svg viewBox='0 0 100000 10'/>"}}; },
                      "art \"wide\"", "4096 pixels per texture side"});
@@ -368,6 +406,19 @@ TEST_P(PackageBudgetTest, GameRefusesWithRetryAndBack) {
     expectCheap(cost);
 }
 
+TEST_P(PackageBudgetTest, GameSaysWhyOnStandardErrorInTheCheckersWords) {
+    const Hostile& c = GetParam();
+    const fs::path file = assets.path / "level1.mkl";
+    tools::writeFileBytes(file, bytesOf(c));
+    std::vector<std::string> problems = tools::checkPackageFile(file, {tools::runtimeRoomProblems()});
+    ASSERT_FALSE(problems.empty());
+    startShell();
+    ::testing::internal::CaptureStderr();
+    startLevel1();
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said, "murkhold: " + problems.front() + "\n");
+}
+
 TEST_P(PackageBudgetTest, CheckerRefusesAsTheGameDoes) {
     const Hostile& c = GetParam();
     const fs::path file = assets.path / "level1.mkl";
@@ -391,12 +442,13 @@ TEST_P(PackerBudgetTest, RefusesTheSameRoomFolder) {
     tools::PackResult packed;
     Cost cost = measure([&] { packed = tools::packRoomFolder(dir, tools::runtimeRoomProblems()); });
     ASSERT_FALSE(packed.ok());
-    const bool aboutArt = std::string(c.element).rfind("art ", 0) == 0;
+    const bool aboutArt = std::string(c.element).rfind("art", 0) == 0;
     expectNamed(packed.error, (aboutArt ? dir / "art" : dir / "room.json").string(), c);
     expectCheap(cost);
 }
 
 std::string caseName(const ::testing::TestParamInfo<Hostile>& info) { return info.param.name; }
+void PrintTo(const Hostile& c, std::ostream* out) { *out << c.name; }
 
 std::vector<Hostile> hostileRoomFolders() {
     std::vector<Hostile> cases;
@@ -452,6 +504,10 @@ PackageBudget halfBudget() {
     half.svgPathItemsPerArt /= 2;
     half.svgStrokePerDiagonal /= 2;
     half.svgDashesPerArt /= 2;
+    half.svgElementsShownTogether /= 2;
+    half.svgPathItemsShownTogether /= 2;
+    half.svgElementsPerPackage /= 2;
+    half.svgPathItemsPerPackage /= 2;
     half.rasterSidePx /= 2;
     return half;
 }
@@ -504,11 +560,23 @@ TEST(ShippedRooms, PassEveryReaderAndStayWellInsideTheBudgetWithTenTimesTheirCon
         LevelPackage ten = timesTen(*parsed.package);
         const std::string tenBytes = serializeLevelPackage(ten);
         EXPECT_EQ(packageShapeProblem(tools::bytesOf(tenBytes), halfBudget()), std::nullopt);
-        RoomMeasure m = measureRoom(ten.room, halfBudget());
+        const ArtWeights tenWeights = artWeightsOf(ten);
+        RoomMeasure m = measureRoom(ten.room, halfBudget(), &tenWeights);
         EXPECT_EQ(m.problem, std::nullopt);
         for (auto& [id, svg] : ten.art) EXPECT_EQ(artBudgetProblem(id, svg, halfBudget()), std::nullopt);
+        EXPECT_EQ(packageArtProblem(tenWeights, halfBudget()), std::nullopt);
 
-        RoomMeasure one = measureRoom(parsed.package->room);
+        RoomMeasure one = measureRoom(parsed.package->room, kPackageBudget, &parsed.package->artWeights);
+        ArtWeight all;
+        for (auto& [id, w] : parsed.package->artWeights) all.elements += w.elements, all.pathItems += w.pathItems;
+        std::cout << dir.filename().string() << ": its busiest screen draws " << one.mostArtShownTogether.elements
+                  << " elements and " << one.mostArtShownTogether.pathItems << " path items (limits "
+                  << kPackageBudget.svgElementsShownTogether << ", " << kPackageBudget.svgPathItemsShownTogether
+                  << "); its pictures hold " << all.elements << " elements and " << all.pathItems << " path items (limits "
+                  << kPackageBudget.svgElementsPerPackage << ", " << kPackageBudget.svgPathItemsPerPackage << ")\n";
+        // A busiest screen with ten times its pictures would still be drawn.
+        EXPECT_LE(10 * one.mostArtShownTogether.elements, kPackageBudget.svgElementsShownTogether);
+        EXPECT_LE(10 * one.mostArtShownTogether.pathItems, kPackageBudget.svgPathItemsShownTogether);
         most.symbols = std::max(most.symbols, one.symbols);
         most.longestSymbolFrames = std::max(most.longestSymbolFrames, one.longestSymbolFrames);
         most.mostPlacementsOnAFrame = std::max(most.mostPlacementsOnAFrame, one.mostPlacementsOnAFrame);

@@ -10,8 +10,8 @@
 
 namespace mk::tools {
 
-// The file's bytes, or nullopt (with `error` set) when it cannot be read, is no regular file
-// (a FIFO or a device is refused at once, never waited on) or holds more than `maxBytes`.
+// The file's bytes through the one reader (platform/services/RegularFile.h), or nullopt with
+// `error` set when it cannot be read, is no regular file or holds more than `maxBytes`.
 std::optional<std::string> readFileBytes(const std::filesystem::path& file, std::string* error = nullptr,
                                          uint64_t maxBytes = kPackageBudget.packageBytes);
 // "file: N bytes, over the limit ..." when the file is larger than a whole package may be;

@@ -17,7 +17,7 @@ std::string firstLine(const std::string& text) {
 }  // namespace
 
 std::optional<std::string> readSecretKeyFile(const fs::path& file, std::string* error) {
-    auto text = readFileBytes(file, error);
+    auto text = readFileBytes(file, error, kKeyFileBytes);
     if (!text) return std::nullopt;
     std::string hex = firstLine(*text);
     if (!publicKeyOf(hex)) {

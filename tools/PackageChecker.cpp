@@ -31,8 +31,8 @@ std::vector<std::string> checkPackageFile(const fs::path& file, const CheckOptio
     std::vector<std::string> problems;
     const std::string where = file.string() + ": ";
     std::string error;
-    // An oversized file is refused by its size alone, before a byte of it is read.
-    if (auto problem = fileOverBudget(file)) return {*problem};
+    // An oversized file is refused by its size alone, before a byte of it is read, in the words
+    // the game uses for it.
     auto bytes = readFileBytes(file, &error);
     if (!bytes) return {error};
 
@@ -62,9 +62,7 @@ std::vector<std::string> checkPackageFile(const fs::path& file, const CheckOptio
         if (!ArtLibrary::svgSize(svg))
             problems.push_back(where + "art " + quotedName(id) + ": the picture has no viewBox and no width and height");
     if (options.roomProblems) {
-        std::set<std::string> artIds;
-        for (const auto& entry : parsed.package->art) artIds.insert(entry.first);
-        for (auto& problem : options.roomProblems(parsed.package->room, artIds, file.string() + ": room"))
+        for (auto& problem : options.roomProblems(parsed.package->room, artWeightsOf(*parsed.package), file.string()))
             problems.push_back(std::move(problem));
     }
     return problems;

@@ -5,8 +5,10 @@
 namespace mk::tools {
 
 RoomProblems runtimeRoomProblems() {
-    return [](const nlohmann::json& room, const std::set<std::string>& artIds, const std::string& fileName) {
-        return roomDescriptionProblems(room, fileName, nullptr, &artIds);
+    return [](const nlohmann::json& room, const ArtWeights& art, const std::string& fileName) {
+        std::set<std::string> artIds;
+        for (const auto& entry : art) artIds.insert(entry.first);
+        return roomDescriptionProblems(room, fileName, nullptr, &artIds, &art);
     };
 }
 

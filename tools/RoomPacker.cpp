@@ -66,7 +66,8 @@ PackResult packRoomFolder(const fs::path& roomDir, const RoomProblems& roomProbl
                 result.error = error;
                 return result;
             }
-            if (auto problem = artBudgetProblem(file.stem().string(), *svg)) {
+            ArtWeight weight;
+            if (auto problem = artBudgetProblem(file.stem().string(), *svg, kPackageBudget, &weight)) {
                 result.error = file.string() + ": " + *problem;
                 return result;
             }
@@ -75,15 +76,20 @@ PackResult packRoomFolder(const fs::path& roomDir, const RoomProblems& roomProbl
                 return result;
             }
             package.art.emplace(file.stem().string(), std::move(*svg));
+            package.artWeights.emplace(file.stem().string(), weight);
         }
     } else {
         result.warnings.push_back(artDir.string() + ": no art folder, the package has no pictures");
     }
 
+    // The pictures together first, as the game's reader weighs them before the room.
+    if (auto problem = packageArtProblem(package.artWeights)) {
+        result.error = artDir.string() + ": " + *problem;
+        return result;
+    }
+
     if (roomProblems) {
-        std::set<std::string> artIds;
-        for (const auto& entry : package.art) artIds.insert(entry.first);
-        auto problems = roomProblems(package.room, artIds, roomFile.string());
+        auto problems = roomProblems(package.room, package.artWeights, roomFile.string());
         for (const auto& problem : problems) result.error += (result.error.empty() ? "" : "\n") + problem;
         if (!result.error.empty()) return result;
     }

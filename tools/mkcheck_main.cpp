@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/package/PackageSignature.h"
 #include "tools/FileBytes.h"
 #include "tools/PackageChecker.h"
 
@@ -26,7 +27,7 @@ int main(int argc, char** argv) {
             options.publicKeyHex = args[++i];
         } else if (a == "--key-file" && hasValue) {
             std::string error;
-            auto text = mk::tools::readFileBytes(args[++i], &error);
+            auto text = mk::tools::readFileBytes(args[++i], &error, mk::kKeyFileBytes);
             if (!text) {
                 std::fprintf(stderr, "mkcheck: %s\n", error.c_str());
                 return 2;

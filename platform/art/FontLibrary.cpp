@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/services/DataRoot.h"
+#include "platform/services/RegularFile.h"
 
 namespace mk {
 
@@ -17,18 +18,28 @@ FontLibrary::~FontLibrary() {
     if (ttfReady_) TTF_Quit();
 }
 
-std::string FontLibrary::path(bool bold) const {
+const std::optional<FontLibrary::Face>& FontLibrary::face(bool bold) {
+    auto known = faces_.find(bold);
+    if (known != faces_.end()) return known->second;
     const char* file = bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf";
     std::vector<std::string> dirs;
     if (const char* env = std::getenv("MURKHOLD_FONT_DIR")) dirs.emplace_back(env);
     dirs.emplace_back((dataRoot() / "fonts").string());
     dirs.emplace_back("/usr/share/fonts/truetype/dejavu");
-    std::error_code ec;
+    std::optional<Face>& found = faces_[bold];
     for (const std::string& d : dirs) {
-        std::filesystem::path p = std::filesystem::path(d) / file;
-        if (std::filesystem::is_regular_file(p, ec)) return p.string();
+        const std::filesystem::path p = std::filesystem::path(d) / file;
+        FileRead read = readRegularFile(p, kFontFileBytes);
+        if (!read.ok()) continue;  // what cannot be read is passed over as if it were missing
+        found = Face{p.string(), std::move(read.bytes)};
+        break;
     }
-    return {};
+    return found;
+}
+
+std::string FontLibrary::path(bool bold) {
+    const auto& f = face(bold);
+    return f ? f->path : std::string();
 }
 
 TTF_Font* FontLibrary::font(bool bold, int pixelSize, int horizontalDpi) {
@@ -38,12 +49,16 @@ TTF_Font* FontLibrary::font(bool bold, int pixelSize, int horizontalDpi) {
     auto key = std::make_tuple(bold, pixelSize, horizontalDpi);
     auto it = open_.find(key);
     if (it != open_.end()) return it->second;
-    TTF_Font* f = nullptr;
-    std::string p = path(bold);
-    if (p.empty() && bold) p = path(false);  // regular face rather than no text at all
-    if (!p.empty()) f = TTF_OpenFontDPI(p.c_str(), pixelSize, unsigned(horizontalDpi), unsigned(kDpi));
-    open_[key] = f;
-    return f;
+    const std::optional<Face>* f = &face(bold);
+    if (!*f && bold) f = &face(false);  // regular face rather than no text at all
+    TTF_Font* opened = nullptr;
+    if (*f) {
+        const std::string& bytes = (*f)->bytes;
+        if (SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())))
+            opened = TTF_OpenFontDPIRW(rw, 1, pixelSize, unsigned(horizontalDpi), unsigned(kDpi));
+    }
+    open_[key] = opened;
+    return opened;
 }
 
 }  // namespace mk

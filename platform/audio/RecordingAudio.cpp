@@ -1,6 +1,7 @@
 #include "platform/audio/RecordingAudio.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <limits>
 
 #include "platform/audio/SoundNames.h"
@@ -62,8 +63,10 @@ RecordingAudio::RecordingAudio(std::function<double()> nowMs, std::optional<std:
     }
     if (soundFolder) {
         for (std::string_view name : kSoundNames) {
-            const auto info = readWavInfo(*soundFolder / (std::string(name) + ".wav"));
+            std::string refused;
+            const auto info = readWavInfo(*soundFolder / (std::string(name) + ".wav"), &refused);
             if (info && info->durationMs() > 0.0) fileMs_.emplace(std::string(name), info->durationMs());
+            if (!refused.empty()) std::fprintf(stderr, "murkhold: %s; the sound keeps its default length\n", refused.c_str());
         }
     }
 }

@@ -7,6 +7,8 @@
 #include <limits>
 
 #include "platform/audio/SoundNames.h"
+#include "platform/audio/WavInfo.h"
+#include "platform/services/RegularFile.h"
 
 namespace mk {
 
@@ -78,8 +80,17 @@ SdlAudio::SdlAudio(const std::filesystem::path& soundFolder, int channelCount)
     mixer_->playingName.assign(channels, {});
 
     for (std::string_view name : kSoundNames) {
-        const std::string file = (soundFolder / (std::string(name) + ".wav")).string();
-        if (Mix_Chunk* chunk = Mix_LoadWAV(file.c_str()))
+        const std::filesystem::path file = soundFolder / (std::string(name) + ".wav");
+        // Read here, not by the mixer from the path: the mixer would wait on a FIFO and read a
+        // device to its end.
+        FileRead read = readRegularFile(file, kSoundFileBytes);
+        if (!read.ok()) {
+            SDL_Log("sound not loaded, it stays silent: %s", fileReadProblem(file, read).c_str());
+            continue;
+        }
+        // The mixer decodes into a buffer of its own, so the bytes may go once it returns.
+        SDL_RWops* rw = SDL_RWFromConstMem(read.bytes.data(), static_cast<int>(read.bytes.size()));
+        if (Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr)
             mixer_->chunks.emplace(std::string(name), chunk);
         else
             SDL_Log("sound %s not loaded, it stays silent: %s", file.c_str(), Mix_GetError());

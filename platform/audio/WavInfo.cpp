@@ -1,8 +1,8 @@
 #include "platform/audio/WavInfo.h"
 
-#include <array>
 #include <cstring>
-#include <fstream>
+
+#include "platform/services/RegularFile.h"
 
 namespace mk {
 namespace {
@@ -18,44 +18,46 @@ double WavInfo::durationMs() const {
     return 1000.0 * (dataBytes / frameBytes) / sampleRate;
 }
 
-std::optional<WavInfo> readWavInfo(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::array<uint8_t, 12> riff{};
-    if (!in.read(reinterpret_cast<char*>(riff.data()), riff.size())) return std::nullopt;
-    if (std::memcmp(riff.data(), "RIFF", 4) != 0 || std::memcmp(riff.data() + 8, "WAVE", 4) != 0)
+std::optional<WavInfo> readWavInfo(const std::filesystem::path& file, std::string* refused) {
+    FileRead head = readRegularFilePrefix(file, kWavHeaderBytes);
+    if (!head.ok()) {
+        if (refused && head.status != FileReadStatus::Missing) *refused = fileReadProblem(file, head);
         return std::nullopt;
+    }
+    return wavInfoOf(head.bytes, head.fileBytes);
+}
 
-    std::error_code ec;
-    const auto fileSize = std::filesystem::file_size(file, ec);
-    if (ec) return std::nullopt;
+std::optional<WavInfo> wavInfoOf(std::string_view head, uint64_t fileBytes) {
+    const auto* bytes = reinterpret_cast<const uint8_t*>(head.data());
+    if (head.size() < 12 || std::memcmp(bytes, "RIFF", 4) != 0 || std::memcmp(bytes + 8, "WAVE", 4) != 0)
+        return std::nullopt;
 
     WavInfo info;
     bool haveFormat = false;
-    std::array<uint8_t, 8> header{};
-    while (in.read(reinterpret_cast<char*>(header.data()), header.size())) {
-        const uint32_t size = le32(header.data() + 4);
-        const auto bodyAt = static_cast<uint64_t>(in.tellg());
-        if (bodyAt + size > fileSize) return std::nullopt;  // a truncated file claims more than it has
-        if (std::memcmp(header.data(), "fmt ", 4) == 0) {
-            if (size < 16) return std::nullopt;
-            std::array<uint8_t, 16> fmt{};
-            if (!in.read(reinterpret_cast<char*>(fmt.data()), fmt.size())) return std::nullopt;
-            if (le16(fmt.data()) != 1) return std::nullopt;  // only plain PCM
-            info.channels = le16(fmt.data() + 2);
-            info.sampleRate = static_cast<int>(le32(fmt.data() + 4));
-            info.bitsPerSample = le16(fmt.data() + 14);
+    uint64_t at = 12;
+    while (at + 8 <= head.size()) {
+        const uint8_t* header = bytes + at;
+        const uint32_t size = le32(header + 4);
+        const uint64_t bodyAt = at + 8;
+        if (bodyAt + size > fileBytes) return std::nullopt;  // a truncated file claims more than it has
+        if (std::memcmp(header, "fmt ", 4) == 0) {
+            if (size < 16 || bodyAt + 16 > head.size()) return std::nullopt;
+            const uint8_t* fmt = bytes + bodyAt;
+            if (le16(fmt) != 1) return std::nullopt;  // only plain PCM
+            info.channels = le16(fmt + 2);
+            info.sampleRate = static_cast<int>(le32(fmt + 4));
+            info.bitsPerSample = le16(fmt + 14);
             if (info.channels <= 0 || info.sampleRate <= 0 || info.bitsPerSample % 8 != 0 ||
                 info.bitsPerSample == 0)
                 return std::nullopt;
             haveFormat = true;
-        } else if (std::memcmp(header.data(), "data", 4) == 0) {
+        } else if (std::memcmp(header, "data", 4) == 0) {
             if (!haveFormat) return std::nullopt;
             info.dataBytes = size;
             return info;
         }
         // Chunks are padded to an even length.
-        in.seekg(static_cast<std::streamoff>(bodyAt + size + (size & 1)));
+        at = bodyAt + size + (size & 1);
     }
     return std::nullopt;
 }

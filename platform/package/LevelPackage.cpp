@@ -43,9 +43,13 @@ ParsedPackage fromDocument(nlohmann::json& doc, const RoomValidator& validate) {
     for (auto& [id, svg] : art->items()) {
         if (id.empty()) return failure("package: art has an entry with an empty id");
         if (!svg.is_string()) return failure("package: art " + quotedName(id) + " is " + typeName(svg) + ", not SVG text");
-        if (auto problem = artBudgetProblem(id, svg.get_ref<const std::string&>())) return failure("package: " + *problem);
+        ArtWeight weight;
+        if (auto problem = artBudgetProblem(id, svg.get_ref<const std::string&>(), kPackageBudget, &weight))
+            return failure("package: " + *problem);
         package.art.emplace(id, std::move(svg.get_ref<std::string&>()));
+        package.artWeights.emplace(id, weight);
     }
+    if (auto problem = packageArtProblem(package.artWeights)) return failure("package: " + *problem);
 
     if (validate) {
         // A validator is outside code; whatever it throws is a rejection, not a crash.
@@ -88,6 +92,15 @@ std::string serializeLevelPackage(const LevelPackage& package) {
     };
     // Invalid UTF-8 in an SVG would make dump() throw; replacing it keeps packing total.
     return doc.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+ArtWeights artWeightsOf(const LevelPackage& package) {
+    ArtWeights weights;
+    for (const auto& [id, svg] : package.art) {
+        auto known = package.artWeights.find(id);
+        weights.emplace(id, known != package.artWeights.end() ? known->second : artWeightOf(svg));
+    }
+    return weights;
 }
 
 std::string levelPackageFileName(int level) {

@@ -18,12 +18,20 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/package/PackageBudget.h"
+
 namespace mk {
 
 struct LevelPackage {
     nlohmann::json room = nlohmann::json::object();
     std::map<std::string, std::string> art;  // art id -> SVG text
+    // What each picture costs to draw, as the parse measured it; a package made otherwise may
+    // leave it empty (artWeightsOf measures what is missing).
+    ArtWeights artWeights;
 };
+
+// Every picture's weight: the measured one where the package holds it, else measured now.
+ArtWeights artWeightsOf(const LevelPackage& package);
 
 // Checks a room description; returns what is wrong, or nullopt when the room is acceptable.
 using RoomValidator = std::function<std::optional<std::string>(const nlohmann::json& room)>;

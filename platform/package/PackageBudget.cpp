@@ -125,20 +125,64 @@ std::optional<std::string> artBytesProblem(std::string_view artId, uint64_t byte
            overLimit(std::to_string(byteCount) + " bytes of SVG", budget.svgBytesPerArt, "bytes per art entry");
 }
 
-std::optional<std::string> artBudgetProblem(std::string_view artId, std::string_view svg, const PackageBudget& budget) {
+namespace {
+
+// What the SVG loader may find, not only what the scan parsed: markup inside a comment that
+// holds a '>' is drawn by the loader.
+std::size_t elementsOf(const SvgOutline& outline) { return std::max(outline.elementCount, outline.possibleElements); }
+
+// A picture without a size of its own is drawn no larger than a texture.
+double diagonalOf(const std::optional<std::pair<double, double>>& size, int rasterSidePx) {
+    const double side = static_cast<double>(rasterSidePx);
+    return size ? std::hypot(size->first, size->second) : std::hypot(side, side);
+}
+
+}  // namespace
+
+ArtWeight artWeightOf(std::string_view svg) {
+    const SvgOutline outline = scanSvg(svg);
+    const SvgDrawCost cost = measureSvgDrawCost(svg, diagonalOf(svgViewSize(outline), kPackageBudget.rasterSidePx));
+    return {elementsOf(outline), cost.pathItems};
+}
+
+std::optional<std::string> packageArtProblem(const ArtWeights& art, const PackageBudget& budget) {
+    ArtWeight total;
+    for (const auto& [id, weight] : art) {
+        total.elements += weight.elements;
+        total.pathItems += weight.pathItems;
+    }
+    if (total.elements > budget.svgElementsPerPackage)
+        return "art: " + overLimit(std::to_string(total.elements) + " SVG elements in all its pictures",
+                                   budget.svgElementsPerPackage, "elements per package");
+    if (total.pathItems > budget.svgPathItemsPerPackage)
+        return "art: " + overLimit(std::to_string(total.pathItems) + " numbers and commands in all its path data",
+                                   budget.svgPathItemsPerPackage, "path items per package");
+    return std::nullopt;
+}
+
+std::optional<std::string> shownTogetherProblem(const ArtWeight& shown, const PackageBudget& budget) {
+    auto count = [](uint64_t n) { return n >= kUncountedWeight ? std::string("more") : std::to_string(n); };
+    if (shown.elements > budget.svgElementsShownTogether)
+        return overLimit(count(shown.elements) + " SVG elements shown together", budget.svgElementsShownTogether,
+                         "elements shown at once");
+    if (shown.pathItems > budget.svgPathItemsShownTogether)
+        return overLimit(count(shown.pathItems) + " path items shown together", budget.svgPathItemsShownTogether,
+                         "path items shown at once");
+    return std::nullopt;
+}
+
+std::optional<std::string> artBudgetProblem(std::string_view artId, std::string_view svg, const PackageBudget& budget,
+                                            ArtWeight* weight) {
     const std::string where = "art " + quotedName(artId) + ": ";
     if (auto problem = artBytesProblem(artId, svg.size(), budget)) return problem;
     SvgOutline outline = scanSvg(svg);
-    // What the SVG loader may find, not only what the scan parsed: markup inside a comment
-    // that holds a '>' is drawn by the loader.
-    const std::size_t elements = std::max(outline.elementCount, outline.possibleElements);
+    const std::size_t elements = elementsOf(outline);
     if (elements > budget.svgElementsPerArt)
         return where + overLimit(std::to_string(elements) + " SVG elements", budget.svgElementsPerArt,
                                  "elements per art entry");
     const auto size = svgViewSize(outline);
     const double side = static_cast<double>(budget.rasterSidePx);
-    // A picture without a size of its own is drawn no larger than a texture.
-    const double diagonal = size ? std::hypot(size->first, size->second) : std::hypot(side, side);
+    const double diagonal = diagonalOf(size, budget.rasterSidePx);
     const SvgDrawCost cost = measureSvgDrawCost(svg, diagonal);
     // Groups as the loader nests them, which markup hidden from the scan can deepen.
     const std::size_t depth = std::max(outline.maxDepth, cost.groupDepth + 1);
@@ -165,6 +209,7 @@ std::optional<std::string> artBudgetProblem(std::string_view artId, std::string_
         return where + overLimit("a " + quotedName(cost.widestStrokeTag) + measure, static_cast<uint64_t>(std::ceil(widest)),
                                  "units of stroke width (the picture's diagonal)");
     }
+    if (weight) *weight = {elements, cost.pathItems};
     return std::nullopt;
 }
 

@@ -5,13 +5,17 @@
 //
 // Each limit is checked before the allocation it bounds: the byte count before anything is
 // parsed, the JSON's nesting and size in a pass that builds nothing, each picture before it is
-// kept or drawn, and the room's symbols (runtime/RoomBudget.h) before frames are expanded. So
-// refusing a package costs time in proportion to the bytes read, never to what they claim.
+// kept or drawn, all pictures together before any is drawn, and the room's symbols and what
+// each screen shows (runtime/RoomBudget.h) before frames are expanded. So refusing a package
+// costs time in proportion to the bytes read, never to what they claim.
 //
 // The values leave room for rooms much larger than the shipped ones: every shipped room with
 // ten times its content (the largest is about 200 KB packed, 138 symbols, 157 pictures) stays
-// within half of every limit, which the tests measure.
+// within half of every limit, and its busiest screen with ten times its pictures within what
+// may be shown together, which the tests measure.
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -87,6 +91,26 @@ struct PackageBudget {
     // Nesting of one picture's elements. Shipped pictures nest 4 deep; 32 is far above what a
     // drawing tool writes and below what the SVG loader's own attribute stack holds.
     uint64_t svgNestingPerArt;
+    // What drawing the pictures costs together, in the units of the two limits per picture
+    // above: each picture is drawn (and rasterised ahead) with the others of its screen, and
+    // every picture of the package is rasterised ahead once the room is shown. So 54 pictures of
+    // 4 000 full-cover elements each, every one within its own limits, held the title back for
+    // minutes. Shown together counts what one view shows (its pictures, the clips standing on
+    // it at their heaviest frame, the controls, icons and counters of every view), or the title
+    // (its pictures and its play button), or the end.
+    //
+    // Shown together, the busiest shipped screen drew 1 040 elements and 4 086 path items when
+    // these were set (both game1), and the rooms' art still grows. 16 384 elements is sixteen
+    // times that, four pictures at their own limit; 65 536 path items is sixteen times that,
+    // eight pictures at their own limit. At the rasteriser's 1.8 ms for an element covering a
+    // 600 x 400 picture, one screen is bounded to some 30 s of raster instead of minutes.
+    uint64_t svgElementsShownTogether;
+    uint64_t svgPathItemsShownTogether;
+    // In the whole package, the largest shipped room held 1 966 elements and 5 889 path items
+    // (game2); ten times that is 19 660 and 58 890, under a third of 65 536 and a quarter of
+    // 262 144, which leaves the rooms' art room to grow.
+    uint64_t svgElementsPerPackage;
+    uint64_t svgPathItemsPerPackage;
     // Longest side of one texture, in pixels (4096 x 4096 RGBA is 64 MiB). The renderer never
     // rasterises beyond it, and a picture whose own size in stage units exceeds it is refused,
     // since it could never be drawn at its size. Shipped pictures are at most 600 units wide.
@@ -109,8 +133,21 @@ inline constexpr PackageBudget kPackageBudget{
     .svgStrokePerDiagonal = 1.0,
     .svgDashesPerArt = 65'536,
     .svgNestingPerArt = 32,
+    .svgElementsShownTogether = 16'384,
+    .svgPathItemsShownTogether = 65'536,
+    .svgElementsPerPackage = 65'536,
+    .svgPathItemsPerPackage = 262'144,
     .rasterSidePx = 4'096,
 };
+
+// What drawing one picture costs, in the budget's units: its elements (as many as the SVG
+// loader may find) and the numbers and commands of its path data.
+struct ArtWeight {
+    uint64_t elements = 0;
+    uint64_t pathItems = 0;
+};
+// Art id -> its weight, for the pictures of one package.
+using ArtWeights = std::map<std::string, ArtWeight, std::less<>>;
 
 // "<what>, over the limit of <limit> <unit>": how every refusal names the limit it broke.
 std::string overLimit(const std::string& what, uint64_t limit, const std::string& unit);
@@ -134,8 +171,22 @@ std::optional<std::string> artBytesProblem(std::string_view artId, uint64_t byte
                                            const PackageBudget& budget = kPackageBudget);
 
 // One picture's size, element count, nesting, path data, stroke widths and raster size; the
-// message names `artId`.
+// message names `artId`. `weight`, when given, is set to the picture's weight.
 std::optional<std::string> artBudgetProblem(std::string_view artId, std::string_view svg,
-                                            const PackageBudget& budget = kPackageBudget);
+                                            const PackageBudget& budget = kPackageBudget, ArtWeight* weight = nullptr);
+
+// One picture's weight, measured as artBudgetProblem measures it.
+ArtWeight artWeightOf(std::string_view svg);
+
+// The pictures of a whole package against the package's limits; the message starts "art: ".
+std::optional<std::string> packageArtProblem(const ArtWeights& art, const PackageBudget& budget = kPackageBudget);
+
+// Where sums of weights stop counting, so that clips nested in clips cannot overflow them; a
+// sum there is named as "more" in a message.
+inline constexpr uint64_t kUncountedWeight = 1ull << 40;
+
+// What one screen's pictures weigh together against the limits of what is shown at once, as
+// "<N> SVG elements shown together, over the limit of M elements shown at once".
+std::optional<std::string> shownTogetherProblem(const ArtWeight& shown, const PackageBudget& budget = kPackageBudget);
 
 }  // namespace mk

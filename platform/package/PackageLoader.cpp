@@ -4,12 +4,12 @@
 
 #include <cctype>
 #include <chrono>
-#include <filesystem>
-#include <fstream>
+#include <limits>
 #include <mutex>
 #include <utility>
 
 #include "platform/display/Engine.h"
+#include "platform/services/RegularFile.h"
 
 namespace mk {
 
@@ -241,19 +241,13 @@ struct PackageLoader::State {
     }
 
     void loadFile(const std::string& path) {
-        std::error_code ec;
-        const std::filesystem::path file(path);
-        if (!std::filesystem::is_regular_file(file, ec)) return fail("could not open " + path + ": no such file");
-        const uintmax_t size = std::filesystem::file_size(file, ec);
-        if (ec) return fail("could not read " + path + ": " + ec.message());
-        if (limits.maxBytes && size > limits.maxBytes)
-            return fail("could not load " + path + ": larger than " + std::to_string(limits.maxBytes) + " bytes");
-        std::ifstream in(file, std::ios::binary);
-        std::vector<uint8_t> bytes(static_cast<size_t>(size));
-        if (!in || !in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size)))
-            return fail("could not read " + path);
+        // maxBytes 0 leaves the bound to the caller's budget, as for a download.
+        const uint64_t limit = limits.maxBytes ? limits.maxBytes : std::numeric_limits<uint64_t>::max();
+        FileRead read = readRegularFile(path, limit);
+        if (!read.ok()) return fail(fileReadProblem(path, read));
+        const uint64_t size = read.bytes.size();
         if (size > 0) progress(size, size);
-        complete(std::move(bytes));
+        complete(std::vector<uint8_t>(read.bytes.begin(), read.bytes.end()));
     }
 };
 

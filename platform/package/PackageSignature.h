@@ -18,6 +18,11 @@
 
 namespace mk {
 
+// Most bytes a key file is read to: its one line is 64 hex digits for a public key, 128 for a
+// secret one; 4 KiB leaves room for any white space an editor adds, and a file of more is no
+// key file (a device or a log named by mistake), refused before it is read.
+inline constexpr uint64_t kKeyFileBytes = 4096;
+
 struct SigningKeyPair {
     std::string publicKeyHex;  // 32 bytes: what the app ships
     std::string secretKeyHex;  // 64 bytes: libsodium's secret key (seed and public key)

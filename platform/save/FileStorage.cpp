@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "platform/services/RegularFile.h"
+
 namespace mk {
 namespace fs = std::filesystem;
 
@@ -65,41 +67,12 @@ Storage::ReadResult FileStorage::readUpTo(const std::string& name, uintmax_t max
     ReadResult result;
     result.status = ReadStatus::Unreadable;
     if (!isPlainName(name)) return result;
-    fs::path path = folder_ / name;
-    // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a writer. It changes
-    // nothing for a regular file, the only kind read.
-    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno == ENOENT) result.status = ReadStatus::Missing;
-        return result;
-    }
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || (whole && static_cast<uintmax_t>(st.st_size) > maxBytes)) {
-        ::close(fd);
-        return result;
-    }
-    std::vector<uint8_t> bytes;
-    uint8_t chunk[16384];
-    while (whole || bytes.size() < maxBytes) {
-        // Reading whole, one byte past the cap shows a file that grew while it was read.
-        const uintmax_t room = maxBytes - bytes.size() + (whole ? 1 : 0);
-        ssize_t n = ::read(fd, chunk, static_cast<size_t>(std::min<uintmax_t>(sizeof chunk, room)));
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            ::close(fd);
-            return result;
-        }
-        if (n == 0) break;
-        // The file may grow while it is read; the cap still holds.
-        if (bytes.size() + static_cast<size_t>(n) > maxBytes) {
-            ::close(fd);
-            return result;
-        }
-        bytes.insert(bytes.end(), chunk, chunk + n);
-    }
-    ::close(fd);
+    const fs::path path = folder_ / name;
+    FileRead read = whole ? readRegularFile(path, maxBytes) : readRegularFilePrefix(path, maxBytes);
+    if (read.status == FileReadStatus::Missing) result.status = ReadStatus::Missing;
+    if (!read.ok()) return result;
     result.status = ReadStatus::Ok;
-    result.bytes = std::move(bytes);
+    result.bytes.assign(read.bytes.begin(), read.bytes.end());
     return result;
 }
 

@@ -24,9 +24,8 @@ public:
     // Files larger than this read as Unreadable; no file the game keeps comes near it.
     static constexpr uintmax_t kMaxReadBytes = 16u << 20;
 
-    // Only a regular file is read. Anything else at the name (a FIFO, a directory, a device, a
-    // link to one of them) reads as Unreadable at once: it is opened without blocking and
-    // looked at before a byte is read, since a FIFO would hold the start-up until a writer came.
+    // Only a regular file is read (platform/services/RegularFile.h). Anything else at the name
+    // (a FIFO, a directory, a device, a link to one of them) reads as Unreadable at once.
     ReadResult read(const std::string& name) override;
     ReadResult readFirst(const std::string& name, size_t maxBytes) override;
     // Deletes the temp files that writes of `name` leave behind when they are killed.

@@ -77,21 +77,23 @@ def backgrounds():
     body += path('M100 420 V180 Q240 40 380 180 V420 Z', fill='url(#gl)', stroke=P['stone3'], sw=10)
     art('g7_bg_gate', W, H, body, defs)
 
-    # Close-up backgrounds: stone wall over a table, a wooden wall, the red chamber.
+    # Close-up backgrounds, each of the hub its close-ups are seen from: the armoury's stone wall
+    # over a table, the knight's chamber's red wall, and its wainscot over the floor.
     defs = sw_defs(0, 310) + lgrad('tt', 0, 300, 0, 484, [(0, P['wood3']), (1, P['wood2'])])
     body = stone_wall(0, 0, W, 310, 5) + rect(0, 300, W, 184, 'url(#tt)') + path(f'M0 300 H{W}', stroke=P['dark'], sw=4)
     for y in (350, 410, 460):
         body += path(f'M0 {y} H{W}', stroke=P['wood2'], sw=2)
     art('g7_bg_closestone', W, H, body, defs)
-    defs = fl_defs(330, 154)
-    body = rect(0, 0, W, 330, P['wood2'])
-    for i in range(9):
-        x = i * W / 8
-        body += path(f'M{x:.1f} 0 V330', stroke=P['plank'], sw=3)
-        if i % 2:
-            body += rect(round(x, 1), 0, round(W / 8, 1), 330, P['wood'], op=0.5)
+    # the knight's chamber near the floor: red plaster over its wainscot, the floor boards
+    defs = lgrad('rw', 0, 0, 0, 170, [(0, '#7c2a22'), (1, '#5a1d18')]) + fl_defs(330, 154)
+    body = rect(0, 0, W, 170, 'url(#rw)')
+    for x in range(20, W, 60):
+        body += path(f'M{x} 0 V170', stroke='#6a221c', sw=3)
+    body += rect(0, 170, W, 160, P['wood2']) + rect(0, 164, W, 12, P['wood3'])
+    for x in range(0, W, 120):
+        body += rect(x + 12, 192, 96, 116, 'none', P['plank'], 4, rx=4)
     body += rect(0, 322, W, 10, P['plank']) + floorboards(332, 152)
-    art('g7_bg_closewood', W, H, body, defs)
+    art('g7_bg_closewainscot', W, H, body, defs)
     defs = lgrad('rw', 0, 0, 0, 330, [(0, '#7c2a22'), (1, '#5a1d18')]) + lgrad('tt', 0, 330, 0, 484, [(0, P['wood3']), (1, P['wood2'])])
     body = rect(0, 0, W, 330, 'url(#rw)') + rect(0, 330, W, 154, 'url(#tt)') + path(f'M0 330 H{W}', stroke=P['dark'], sw=4)
     for x in range(20, W, 60):
@@ -300,6 +302,9 @@ def targets():
         + rect(20, 0, 14, 140, P['iron2']) + rect(226, 0, 14, 140, P['iron2']))
     art('g7_chest_in', 240, 40, rect(0, 0, 240, 40, '#2a1c10', P['dark'], 2))
     art('g7_chest_lid', 270, 50, path('M0 50 V20 Q135 -20 270 20 V50 Z', fill=P['wood3'], stroke=P['dark'], sw=3) + rect(120, 34, 30, 16, P['gold'], P['gold2'], 2))
+    # the lid raised on its hinge at the back: its inside seen from the front, standing on the rim
+    art('g7_chest_lid_open', 270, 46, path('M6 46 L0 8 Q135 -8 270 8 L264 46 Z', fill=P['wood2'], stroke=P['dark'], sw=3)
+        + path('M22 40 L18 14 Q135 2 252 14 L248 40 Z', fill='none', stroke=P['wood3'], sw=3) + path('M8 26 H262', stroke=P['iron2'], sw=6))
 
     # side11 (img18): the oil jar; the straw dipped in it comes out as a lit torch.
     art('g7_jar', 160, 200, path('M40 0 H120 V30 Q170 80 150 170 Q130 200 80 200 Q30 200 10 170 Q-10 80 40 30 Z', fill='#8c5a3a', stroke=P['dark'], sw=3)
@@ -353,6 +358,8 @@ def targets():
     # side24 (img31): a small lidded box; a tap opens it on the bird.
     art('g7_smallbox', 180, 100, rect(0, 0, 180, 100, P['wood3'], P['dark'], 3, rx=4) + rect(10, 10, 160, 80, P['wood'], P['dark'], 1.5, rx=3))
     art('g7_smallbox_lid', 190, 30, rect(0, 0, 190, 30, P['wood2'], P['dark'], 3, rx=5) + rect(85, 18, 20, 12, P['gold'], P['gold2'], 2))
+    art('g7_smallbox_lid_open', 190, 34, path('M6 34 L0 4 H190 L184 34 Z', fill=P['wood'], stroke=P['dark'], sw=3)
+        + rect(16, 10, 158, 18, 'none', P['wood2'], 2, rx=3))
     art('g7_smallbox_in', 180, 20, rect(0, 0, 180, 20, '#2a1c10', P['dark'], 2))
 
     # side25 (img33): the horse's pedestal; the figure set on it turns the wheel, the drawer gives the snail.
@@ -363,6 +370,8 @@ def targets():
 
     # side26 (img35): the glass case on the four-figure shelf; the hammer breaks the glass, the code shows.
     art('g7_shelf', 420, 120, rect(0, 80, 420, 24, P['wood2'], P['dark'], 3) + ''.join(ell(60 + i * 100, 80, 36, 8, '#2a1c10') for i in range(4)))
+    # the case stands on the shelf on two posts
+    art('g7_case_stand', 260, 124, rect(20, 0, 14, 124, P['wood2'], P['dark'], 2) + rect(226, 0, 14, 124, P['wood2'], P['dark'], 2))
     art('g7_case', 260, 160, rect(0, 0, 260, 160, P['wood3'], P['dark'], 4, rx=6) + rect(14, 14, 232, 132, '#1e1914')
         + digits_row(40, 40, 36, 70, [4, 3, 2, 4], P['fire2'], 7, 12))
     glass = rect(0, 0, 232, 132, '#9fc2d2') + rect(0, 0, 232, 132, 'none', '#6f94a6', 3) + path('M20 120 L80 20 M120 120 L200 14', stroke='#e6f4fa', sw=5)

@@ -138,7 +138,10 @@ sym('side9_sym', 3, [
 sym('side10_sym', 22, [
     part('g7_chest_in', 10, 0),
     part('g7_chest', 0, 20),
-    keyed('g7_chest_lid', [k(1, x=-5, y=-20), k(2, x=-5, y=-20), k(22, x=-5, y=-44, scaleY=0.45)]),
+    # the lid swings up about the back rim (y 0): its top narrows onto the hinge, then its inside
+    # rises from it, so the lid stands on the chest at every frame
+    keyed('g7_chest_lid', [k(1, x=-5, y=-20), k(2, x=-5, y=-20), k(12, x=-5, y=-2, scaleY=0.05)], to=12),
+    keyed('g7_chest_lid_open', [k(12, x=-5, y=1.7, scaleY=0.05), k(22, x=-5, y=-42, scaleY=1)], **{'from': 12}),
 ], [child('wroom', 'item_wroom', 104, -26, [22, 22])])
 
 # side11: the oil jar; the straw dipped in it rises as a lit torch.
@@ -205,7 +208,7 @@ sym('side24_sym', 2, [
     part('g7_smallbox_in', 0, 30),
     part('g7_smallbox', 0, 40),
     {'art': 'g7_smallbox_lid', 'x': -5, 'y': 16, 'from': 1, 'to': 1},
-    {'art': 'g7_smallbox_lid', 'x': -5, 'y': 4, 'scaleY': -0.8, 'from': 2, 'to': 2},
+    {'art': 'g7_smallbox_lid_open', 'x': -5, 'y': -1, 'from': 2, 'to': 2},  # raised, standing on the back rim
 ], [child('aani3', 'item_aani3', 60, 20, [2, 2])], hitArea=[-5, 0, 190, 140])
 
 # side25: the horse's pedestal; the wheel turns and the drawer gives the snail.
@@ -224,10 +227,12 @@ SYM['side25_sym']['parts'][1]['keys'] = [k(f, x=round(110 - 40 * math.sqrt(2) * 
 # breaks the glass and shows the hh code.
 sym('side26_sym', 33, [
     part('g7_shelf', 0, 200),
+    part('g7_case_stand', 80, 160),
     part('g7_case', 80, 0),
     keyed('g7_hammer_big', [k(2, x=330, y=-60, rotation=-30), k(10, x=200, y=20, rotation=10), k(14, x=300, y=-40, alpha=0)], **span(2, 14)),
     keyed('g7_glass', [k(1, x=94, y=14, alpha=1), k(10, alpha=1), k(16, alpha=0)], to=16),
-    keyed('g7_glass_bits', [k(10, x=90, y=120, alpha=1), k(33, x=90, y=150, alpha=1)], **{'from': 10}),
+    # the broken glass falls to the case's floor and lies there
+    keyed('g7_glass_bits', [k(10, x=90, y=40, alpha=1), k(16, x=90, y=110), k(33, x=90, y=110, alpha=1)], **{'from': 10}),
 ], [child(f'ann{i + 1}', f'item_{n}', 35 + i * 100, 232) for i, n in enumerate(['aani1', 'aani2', 'aani3', 'aani5'])])
 
 # side28: the weapon case; the key opens its doors on the sword.
@@ -268,14 +273,24 @@ for key in 'mnop':
 
 
 # The dial-lock clips: 15 frames, the door swings open on the prize.
-def lock(name, key, dials, prizes):
+def lock_dials(dials):
+    """Where a lock box's dials stand in its top panel: (name, symbol, x, y), spread evenly."""
     n = len(dials)
     widths = [70 if s.startswith('seq_') else 50 for _, s in dials]
     gap = (332 - sum(widths)) / (n + 1)
-    kids, x = [], 14 + gap
+    out, x = [], 14 + gap
     for (dn, s), w in zip(dials, widths):
-        kids.append(child(dn, s, round(x, 1), 62 - (35 if s.startswith('seq_') else 27)))
+        out.append((dn, s, round(x, 1), 62 - (35 if s.startswith('seq_') else 27)))
         x += w + gap
+    return out
+
+
+LOCK_DIALS = {}
+
+
+def lock(name, key, dials, prizes):
+    LOCK_DIALS[key] = lock_dials(dials)
+    kids = [child(dn, s, x, y) for dn, s, x, y in LOCK_DIALS[key]]
     for i, p in enumerate(prizes):
         kids.append(child(p, 'item_' + p, 120 + i * 80 - (len(prizes) - 1) * 40, 170, [15, 15], scaleX=1.6, scaleY=1.6))
     sym(name, 15, [
@@ -291,12 +306,27 @@ lock('lock_gg', 'gg', [('gg1', 'seq_o')] + [(f'gg{i}', 'dial_iron') for i in ran
 lock('lock_hh', 'hh', [('hh1', 'seq_p')] + [(f'hh{i}', 'dial_brass') for i in range(2, 5)], ['key22'])
 
 
-# The hubs' pictures of the dial-lock boxes: shut (1), open on the prizes (2) once solved.
+# A dial as a lock box's close-up shows it on every entry (each entry starts it on 1): its face
+# and its 1, and a sequencer's rim of unlit lamps.
+DIAL_FACE = {'dial_iron': ('g7_dial_iron', 7, 11), 'dial_brass': ('g7_dial_brass', 10, 9), 'dial_wood': ('g7_dial_wood', 8, 11)}
+
+
+def dial_at_one(symbol, x, y):
+    if symbol.startswith('seq_'):
+        lamps = [part('g7_seqlamp_off', round(x + kid['x'], 1), round(y + kid['y'], 1)) for kid in SYM[symbol]['children']]
+        return [part(f'g7_{symbol}', x, y), part('g7_num1', x + 20, y + 19)] + lamps
+    face, dx, dy = DIAL_FACE[symbol]
+    return [part(face, x, y), part('g7_num1', x + dx, y + dy)]
+
+
+# The hubs' pictures of the dial-lock boxes: shut (1), open on the prizes (2) once solved; the
+# dials in the top panel as the close-up shows them.
 def lock_hub(key, prizes):
     kids = [child(p, 'item_' + p, 120 + i * 80 - (len(prizes) - 1) * 40, 170, [2, 2], scaleX=1.6, scaleY=1.6)
             for i, p in enumerate(prizes)]
     return sym(f'lock_{key}_hub', 2, [
         part(f'g7_lock_{key}'),
+        *[p for _, s, x, y in LOCK_DIALS[key] for p in dial_at_one(s, x, y)],
         keyed(f'g7_lockdoor_{key}', [k(1, x=40, y=130, scaleX=1), k(2, x=40, y=130, scaleX=0.08, tween=False)]),
     ], kids)
 
@@ -379,7 +409,9 @@ views.append(view('img1', 'hub', 'g7_bg_huba', [
              R('side28', 'img37'), R('side4', 'img11'),
              {'if': {'flag': 'hit7'}, 'then': [{'stop': 'side4/st1', 'at': 2}]},
              {'if': {'flag': 'hit8'}, 'then': [{'stop': 'side4/st2', 'at': 2}]},
-             *follow_lock('aa'), {'if': {'flag': 'hit23'}, 'then': [{'stop': 'board', 'at': 2}]}]))
+             *follow_lock('aa'), {'if': {'flag': 'hit23'}, 'then': [{'stop': 'board', 'at': 2}]}],
+    # the bb dials' iron panel, as behind them in their close-up
+    extra_art=[{'art': 'g7_dial_panel', 'x': 328, 'y': 199, 'scaleX': 0.36, 'scaleY': 0.45}]))
 # hub B: the knight's chamber
 views.append(view('img2', 'hub', 'g7_bg_hubb', [
     c('side10', 'side10_sym', 20, 372, 0.34),
@@ -387,6 +419,7 @@ views.append(view('img2', 'hub', 'g7_bg_hubb', [
     c('side13', 'side13_sym', 190, 44, 0.26),
     c('side14', 'side14_sym', 318, 164, 0.3),
     *dial_row('ee', 8, 'dial_wood', 318, 144, 11.4, 0.22),
+    *dial_row('cc', 4, 'dial_brass', 29, 299, 19.5, 0.315),
     c('side18', 'side18_sym', 420, 200, 0.26),
     c('side25', 'side25_sym', 300, 368, 0.3),
     c('lockdd', 'lock_dd_hub', 20, 70, 0.156),
@@ -413,49 +446,52 @@ views.append(view('img2', 'hub', 'g7_bg_hubb', [
     hs('click20', 'img22'), hs('click22', 'img26'), hs('click23', 'img27', 'itmtaken18'), hs('click25', 'img30'),
     hs('click26', 'img31'), hs('click27', 'img32', 'itmtaken24'), hs('click28', 'img33'), hs('click29', 'img35'),
     hs('click30', 'img36')],
-    restore=[R('side10', 'img17'), R('side11'), R('side13', 'img20'), R('side14', 'img21'), R('ee', 'img21'),
+    restore=[R('side10', 'img17'), R('cc', 'img17'), R('side11'), R('side13', 'img20'), R('side14', 'img21'), R('ee', 'img21'),
              R('side18', 'img26'), R('side25', 'img33'), R('side24', 'img31'), R('side26', 'img35'),
              *[{'if': {'flag': f}, 'then': [{'show': f'side26/{m}'}], 'else': [{'hide': f'side26/{m}'}]}
                for m, f in [('ann1', 'hit35'), ('ann2', 'hit36'), ('ann3', 'hit37'), ('ann4', 'hit38')]],
-             *follow_lock('dd'), *follow_lock('ff'), *follow_lock('gg'), *follow_lock('hh')]))
+             *follow_lock('dd'), *follow_lock('ff'), *follow_lock('gg'), *follow_lock('hh')],
+    # the iron panels behind the ee dials and, on the wainscot above the chest, the chest's cc dials
+    extra_art=[{'art': 'g7_dial_panel', 'x': 315, 'y': 141.5, 'scaleX': 0.48, 'scaleY': 0.243},
+               {'art': 'g7_dial_panel', 'x': 24, 'y': 296, 'scaleX': 0.394, 'scaleY': 0.315}]))
 views.append(view('gate', 'gate', 'g7_bg_gate', [c('gate1', 'gate_exit', 100, 175)]))
-# close-ups, img3 .. img37
+# close-ups, img3 .. img37, each on the backdrop of the hub it is seen from
 CU = []
 CU.append(('img3', 'closeup', 'g7_bg_closestone', [c('firehit', 'firehit_sym', 100, 120, 1.1)], {'restore': [R('firehit')]}))
 CU.append(('img4', 'unreachable', 'g7_bg_cellar', [], {}))
-CU.append(('img5', 'closeup', 'g7_bg_closewood', [c('axee', 'item_axee', 170, 150, 3)], {'pickUps': [PU('axee')]}))
-CU.append(('img6', 'closeup', 'g7_bg_closewood', [c('axee1', 'item_axee1', 170, 150, 3)], {'pickUps': [PU('axee1')]}))
-CU.append(('img7', 'closeup', 'g7_bg_closewood', [c('side1', 'side1_sym', 90, 200, 1.5)], {'restore': [R('side1')]}))
-CU.append(('img8', 'closeup', 'g7_bg_closewood', [c('cloth', 'item_cloth', 170, 340, 3)], {'pickUps': [PU('cloth')]}))
+CU.append(('img5', 'closeup', 'g7_bg_closestone', [c('axee', 'item_axee', 170, 150, 3)], {'pickUps': [PU('axee')]}))
+CU.append(('img6', 'closeup', 'g7_bg_closestone', [c('axee1', 'item_axee1', 170, 150, 3)], {'pickUps': [PU('axee1')]}))
+CU.append(('img7', 'closeup', 'g7_bg_closestone', [c('side1', 'side1_sym', 90, 200, 1.5)], {'restore': [R('side1')]}))
+CU.append(('img8', 'closeup', 'g7_bg_closestone', [c('cloth', 'item_cloth', 170, 340, 3)], {'pickUps': [PU('cloth')]}))
 CU.append(('img9', 'closeup', 'g7_bg_closestone', [c('side2', 'side2_sym', 90, 60, 1.0)], {'restore': [R('side2')]}))
-CU.append(('img10', 'closeup', 'g7_bg_closewood', [
+CU.append(('img10', 'closeup', 'g7_bg_closestone', [
     c('side3', 'side3_sym', 100, 190, 1.17),
     *dial_row('bb', 3, 'dial_iron', 158, 90, 66)], {'restore': [R('side3'), R('bb')],
                                                    'extra_art': [{'art': 'g7_dial_panel', 'x': 140, 'y': 82}]}))
 CU.append(('img11', 'closeup', 'g7_bg_closestone', [c('side4', 'side4_sym', 100, 120, 1.08)], {}))
-CU.append(('img12', 'closeup', 'g7_bg_closewood', [c('side5', 'side5_sym', 140, 170, 1.0)], {'restore': [R('side5')]}))
-CU.append(('img13', 'closeup', 'g7_bg_closewood', [c('side6', 'side6_sym', 140, 170, 1.0)], {'restore': [R('side6')]}))
+CU.append(('img12', 'closeup', 'g7_bg_closestone', [c('side5', 'side5_sym', 140, 170, 1.0)], {'restore': [R('side5')]}))
+CU.append(('img13', 'closeup', 'g7_bg_closestone', [c('side6', 'side6_sym', 140, 170, 1.0)], {'restore': [R('side6')]}))
 CU.append(('img14', 'closeup', 'g7_bg_closestone', [c('side7', 'side7_sym', 40, 150, 1.1), c('side8', 'side8_sym', 236, 150, 1.1)],
            {'restore': [R('side7'), R('side8')]}))
 CU.append(('img15', 'closeup', 'g7_bg_closered', [c('side9', 'side9_sym', 90, 160, 1.0)], {'restore': [R('side9')]}))
 CU.append(('img16', 'clue', 'g7_bg_clue', [], {'sets': 'hit16'}))
-CU.append(('img17', 'closeup', 'g7_bg_closewood', [
+CU.append(('img17', 'closeup', 'g7_bg_closewainscot', [
     c('side10', 'side10_sym', 100, 260, 1.08),
     *dial_row('cc', 4, 'dial_brass', 128, 100, 62)], {'restore': [R('side10'), R('cc')],
                                                      'extra_art': [{'art': 'g7_dial_panel', 'x': 112, 'y': 90, 'scaleX': 1.25}]}))
-CU.append(('img18', 'closeup', 'g7_bg_closered', [c('side11', 'side11_sym', 160, 210, 1.2)], {'restore': [R('side11')]}))
+CU.append(('img18', 'closeup', 'g7_bg_closewainscot', [c('side11', 'side11_sym', 160, 210, 1.2)], {'restore': [R('side11')]}))
 CU.append(('img19', 'closeup', 'g7_bg_closered', [c('lockdd', 'lock_dd', 60, 90)], {}))
 CU.append(('img20', 'closeup', 'g7_bg_closered', [c('side13', 'side13_sym', 20, 60, 1.0)], {'restore': [R('side13')]}))
 CU.append(('img21', 'closeup', 'g7_bg_closered', [
     c('side14', 'side14_sym', 90, 220, 1.0),
     *dial_row('ee', 8, 'dial_wood', 22, 110, 56)], {'restore': [R('side14'), R('ee')],
                                                    'extra_art': [{'art': 'g7_dial_panel', 'x': 10, 'y': 100, 'scaleX': 2.3}]}))
-CU.append(('img22', 'closeup', 'g7_bg_closewood', [c('lockff', 'lock_ff', 60, 90)], {}))
+CU.append(('img22', 'closeup', 'g7_bg_closered', [c('lockff', 'lock_ff', 60, 90)], {}))
 CU.append(('img23', 'closeup', 'g7_bg_closered', [c('side15', 'side15_sym', 80, 110)], {}))
 CU.append(('img24', 'closeup', 'g7_bg_closered', [c('side16', 'side16_sym', 80, 110)], {}))
 CU.append(('img25', 'closeup', 'g7_bg_closestone', [c('board', 'tileboard', 20, 110)], {}))
 CU.append(('img26', 'closeup', 'g7_bg_closered', [c('side18', 'side18_sym', 150, 150, 1.1)], {'restore': [R('side18')]}))
-CU.append(('img27', 'closeup', 'g7_bg_closered', [c('sannd', 'item_sannd', 170, 330, 3)], {'pickUps': [PU('sannd')]}))
+CU.append(('img27', 'closeup', 'g7_bg_closewainscot', [c('sannd', 'item_sannd', 170, 330, 3)], {'pickUps': [PU('sannd')]}))
 CU.append(('img28', 'closeup', 'g7_bg_closestone', [c('side19', 'side19_sym', 150, 90, 1.1)], {'restore': [R('side19')]}))
 CU.append(('img29', 'closeup', 'g7_bg_closered', [c('side20', 'side20_sym', 40, 170), c('side21', 'side21_sym', 180, 170),
                                                    c('side22', 'side22_sym', 320, 170)],
@@ -464,12 +500,12 @@ CU.append(('img29', 'closeup', 'g7_bg_closered', [c('side20', 'side20_sym', 40, 
                         {'if': {'flag': 'itmtaken19'}, 'then': [{'show': 'side21'}]},
                         {'if': {'flag': 'itmtaken20'}, 'then': [{'show': 'side22'}]}]}))
 CU.append(('img30', 'closeup', 'g7_bg_closered', [c('lockgg', 'lock_gg', 60, 90)], {}))
-CU.append(('img31', 'closeup', 'g7_bg_closewood', [c('side24', 'side24_sym', 140, 240, 1.1)], {}))
-CU.append(('img32', 'closeup', 'g7_bg_closered', [c('aani4', 'item_aani4', 170, 330, 3)], {'pickUps': [PU('aani4')]}))
-CU.append(('img33', 'closeup', 'g7_bg_closestone', [c('side25', 'side25_sym', 130, 160, 1.0)], {'restore': [R('side25')]}))
+CU.append(('img31', 'closeup', 'g7_bg_closewainscot', [c('side24', 'side24_sym', 140, 240, 1.1)], {}))
+CU.append(('img32', 'closeup', 'g7_bg_closewainscot', [c('aani4', 'item_aani4', 170, 330, 3)], {'pickUps': [PU('aani4')]}))
+CU.append(('img33', 'closeup', 'g7_bg_closewainscot', [c('side25', 'side25_sym', 130, 160, 1.0)], {'restore': [R('side25')]}))
 CU.append(('img34', 'closeup', 'g7_bg_closestone', [c('lockaa', 'lock_aa', 60, 90)], {}))
-CU.append(('img35', 'closeup', 'g7_bg_closered', [c('side26', 'side26_sym', 30, 130, 1.0)], {}))
-CU.append(('img36', 'closeup', 'g7_bg_closewood', [c('lockhh', 'lock_hh', 60, 90)], {}))
+CU.append(('img35', 'closeup', 'g7_bg_closewainscot', [c('side26', 'side26_sym', 30, 130, 1.0)], {}))
+CU.append(('img36', 'closeup', 'g7_bg_closered', [c('lockhh', 'lock_hh', 60, 90)], {}))
 CU.append(('img37', 'closeup', 'g7_bg_closestone', [c('side28', 'side28_sym', 130, 90, 1.1)], {'restore': [R('side28')]}))
 for label, kind, bg, kids, extra in CU:
     views.append(view(label, kind, bg, kids, **extra))

@@ -48,12 +48,30 @@ def straw_pile(cx, cy, w):
     return ''.join(out)
 
 
+# Each hub's backdrop as drawn, kept so that a close-up of one spot of a hub can show the same
+# picture enlarged (place()).
+HUB_ART = {}
+
+
+def hub_art(name, body, defs):
+    HUB_ART[name] = (body, defs)
+    art(name, W, H, body, defs)
+
+
+def place(name, hub, x0, y0, zoom):
+    """The hub's backdrop around (x0, y0), enlarged zoom times to fill a close-up: the same
+    drawing under a transform (the art loader takes no offset viewBox), so the close-up cannot
+    drift from its hub."""
+    body, defs = HUB_ART[hub]
+    art(name, W, H, f'<g transform="scale({zoom:.4g}) translate({-x0:g} {-y0:g})">{body}</g>', defs)
+
+
 def backgrounds():
     # img1, the kitchen: plaster and beams, a stove, a table.
     body = beams_wall(320) + floor(320)
     body += rect(180, 250, 120, 12, P['wood2'], P['dark'], 2, rx=2)  # a shelf under the coin plate
     body += ell(240, 430, 150, 30, P['red'], P['dark'], 2, op=0.75) + ell(240, 430, 120, 20, 'none', P['gold'], 2)
-    art('g8_bg_hub1', W, H, body, room_defs(320))
+    hub_art('g8_bg_hub1', body, room_defs(320))
     # img2, the loft: slanted roof beams and a small window.
     body = beams_wall(300) + floor(300)
     body += rect(200, 40, 80, 60, P['sky'], P['beam2'], 6) + path('M240 40 V100 M200 70 H280', stroke=P['beam2'], sw=4)
@@ -63,7 +81,7 @@ def backgrounds():
     body += rect(180, 250, 120, 14, P['wood2'], P['dark'], 2, rx=3) + rect(190, 264, 10, 36, P['wood2'], P['dark'], 1.5)
     body += rect(280, 264, 10, 36, P['wood2'], P['dark'], 1.5)
     body += ell(240, 420, 60, 16, P['green2'], P['dark'], 1.5, op=0.6)
-    art('g8_bg_hub2', W, H, body, room_defs(300, '#cdbb92', '#a89470'))
+    hub_art('g8_bg_hub2', body, room_defs(300, '#cdbb92', '#a89470'))
     # img3, the barn: boards, straw on the floor.
     out = [rect(0, 0, W, 310, '#8a6440')]
     for i in range(12):
@@ -71,7 +89,7 @@ def backgrounds():
         out.append(path(f'M{i * 40} 0 V310', stroke=P['beam2'], sw=2))
     body = ''.join(out) + rect(0, 0, W, 16, P['beam'], P['beam2'], 1.5) + floor(310)
     body += straw_pile(60, 460, 120) + straw_pile(430, 470, 100)
-    art('g8_bg_hub3', W, H, body, room_defs(310))
+    hub_art('g8_bg_hub3', body, room_defs(310))
     # the gate: the yard, the gate in a stone wall.
     defs = lgrad('sk', 0, 0, 0, 300, [(0, '#8cc0dc'), (1, '#d6ecf2')]) + lgrad('gr', 0, 300, 0, H, [(0, P['leaf']), (1, P['green2'])])
     body = rect(0, 0, W, 300, 'url(#sk)') + rect(0, 300, W, H - 300, 'url(#gr)')

@@ -6,7 +6,8 @@ from targets import SLOTS14
 # side1: the basket, tapped open (3 frames)
 sym('side1_basket', 3, [
     part('g8_basket_in', 0, 14), part('g8_basket', 0, 20),
-    keyed('g8_basket_lid', [k(1, x=-5, y=8), k(2, x=-5, y=-4, rotation=-6), k(3, x=-40, y=-30, rotation=-28)]),
+    # the lid rests on the rim and opens about its left end, which stays on the rim
+    keyed('g8_basket_lid', [k(1, x=-5, y=34), k(2, x=-9.6, y=35.9, rotation=-20), k(3, x=-14, y=40.2, rotation=-45)]),
 ], [child('grasoper2', 'item_grass', 46, 6, [3, 3])])
 
 # side2: the hollow log; the woodpecker pecks its bark plate off (32 frames)
@@ -63,11 +64,16 @@ sym('side7_crate', 14, [
 ], [child('grasoper3', 'item_grassb', 78, 28, [14, 14])])
 
 # side9 (chest) and side15 (chest with a padlock): the lid flips up
-sym('side9_chest', 15, [part('g8_chest9_body', 0, 20),
-                        keyed('g8_chest9_lid', [k(1, x=-4, y=22), k(2, x=-4, y=22), k(15, x=-4, y=22, scaleY=-0.9)])],
+# The lid swings up about the back rim (y 30): its top narrows down onto the hinge, then its
+# inside rises from the hinge, so at every frame the lid stands on the box.
+def chest_lid(n, shut, turn, up):
+    return [keyed(f'g8_{n}_lid', [k(1, x=-4, y=22), k(shut, x=-4, y=22), k(turn, x=-4, y=29, scaleY=0.05)], to=turn),
+            keyed(f'g8_{n}_lid_open', [k(turn, x=-4, y=30.2, scaleY=0.05), k(up, x=-4, y=-4, scaleY=1)], **{'from': turn})]
+
+
+sym('side9_chest', 15, [part('g8_chest9_body', 0, 20)] + chest_lid('chest9', 2, 8, 15),
     [child('hamourr', 'item_hamourr', 62, 14, [15, 15])])
-sym('side15_chest', 20, [part('g8_chest15_body', 0, 20),
-                         keyed('g8_chest15_lid', [k(1, x=-4, y=22), k(8, x=-4, y=22), k(20, x=-4, y=22, scaleY=-0.9)]),
+sym('side15_chest', 20, [part('g8_chest15_body', 0, 20)] + chest_lid('chest15', 8, 14, 20) + [
                          keyed('g8_padlock', [k(1, x=65, y=36), k(2, x=65, y=36), k(8, x=75, y=120, rotation=30, alpha=0)], to=8),
                          keyed('g8_item_fkeyy', [k(2, x=120, y=20, alpha=1), k(5, x=76, y=44), k(7, x=76, y=44, alpha=0)],
                                **{'from': 2, 'to': 7})],

@@ -1,5 +1,6 @@
 # Where everything of Game8 stands: the close-ups, the three hubs with their hotspots and the
 # picture copies of the close-ups' targets, and the restore lists of every View.
+import art as A
 from symbols import SYM, sym, part, child, hot, view_maker
 
 BAR = {'art': 'g8_invbar', 'x': 480, 'y': 0}
@@ -55,7 +56,7 @@ def views(pu):
     item_spot('spot_knifee', 'knifee', 36, 36, 1.1)
     V.append(view('img1', 'hub', 'g8_bg_hub1', [
         c('side8', 'side8_cupboard', 58, 36, 0.55),
-        c('side5', 'side5_well', 40, 150, 0.6),
+        c('side5', 'side5_well', 40, 200, 0.6),  # standing on the floor, not halfway up the wall
         c('ffdoor', 'ffdoor_cabinet', 190, 40, 0.8),
         c('coinhit', 'coinhit_plate', 296, 130, 0.7),
         c('kdoor', 'kdoor_safe', 370, 82, 0.42),
@@ -70,10 +71,10 @@ def views(pu):
         c('click3', hot(104, 60), 130, 382),
         c('click4', 'spot_woodpicker', 384, 168),
         c('click7', 'spot_rope', 116, 100),
-        c('click8', hot(104, 120), 40, 150),
+        c('click8', hot(104, 120), 40, 200),
         c('click10', hot(96, 64), 26, 370),
-        c('click11', 'spot_worm', 440, 300),
-        c('clic1', 'spot_worm', 96, 444),
+        worm_at('click11'),
+        worm_at('clic1'),
         c('click14', hot(76, 86), 58, 36),
         c('click16', hot(90, 70), 372, 372),
         c('click20', hot(100, 116), 348, 40),
@@ -100,8 +101,8 @@ def views(pu):
         c('click24', hot(84, 64), 278, 328),
         c('click25', hot(112, 112), 298, 54),
         c('click26', hot(90, 72), 58, 358),
-        c('clic2', 'spot_worm', 200, 320),
-        c('clic3', 'spot_worm', 200, 430),
+        worm_at('clic2'),
+        worm_at('clic3'),
     ], [hs('click18', 'img23'), hs('click24', 'img29'), hs('click25', 'img30'), hs('click26', 'img31'),
         hs('clic2', 'img36', 11), hs('clic3', 'img37', 12)],
         restore=[{'restore': 'side11', 'of': 'img23'}, {'restore': 'side13', 'of': 'img29'},
@@ -115,7 +116,10 @@ def views(pu):
         [part('g8_card_back', 8 + i * 16, 10 + j * 18, scaleX=0.28, scaleY=0.28) for i in range(4) for j in range(3)],
         [child('coinn', 'item_coinn', 32, 54, [2, 2], s=0.22)], hitArea=[0, 0, 75, 66])
     # The four-dial lock: shut (1), open on its grasshopper (2); the grasshopper goes when taken.
-    sym('lock34_hub', 2, [part('g8_lock34'), {'art': 'g8_lock34_door', 'x': 14, 'y': 86, 'from': 1, 'to': 1},
+    # Its dials as the close-up shows them on every entry (each entry deals them back to 1).
+    sym('lock34_hub', 2, [part('g8_lock34')] +
+        [part(a, 58 + i * 50 + dx, 26 + dy) for i in range(4) for a, dx, dy in (('g8_dial_dark', 0, 0), ('g8_numl1', 6, 7))] +
+        [{'art': 'g8_lock34_door', 'x': 14, 'y': 86, 'from': 1, 'to': 1},
                           {'art': 'g8_lock34_door', 'x': 14, 'y': 206, 'scaleY': 0.08, 'from': 2, 'to': 2}],
         [child('grasoper2', 'item_grass', 124, 130, [2, 2], s=1.4)])
     # The clue pinned across the barn: too far off to read its figures; they are read in its
@@ -125,8 +129,8 @@ def views(pu):
         *moved(AA, 40, 110, 60, 30, 0.26),
         c('side3', 'side3_crank', 180, 30, 0.42),
         c('side6', 'side6_cupboard', 60, 150, 0.45),
-        c('side10', 'side10_dresser', 136, 190, 0.5),
-        c('side12', 'side12_sack', 236, 166, 0.45),
+        c('side10', 'side10_dresser', 58, 247, 0.5),  # the dresser and the sack stand on the floor
+        c('side12', 'side12_sack', 236, 240, 0.45),
         c('soil', 'soilbox', 30, 330, 0.5),
         *moved(WA, 120, 200, 30, 330, 0.5),
         c('grasoper4', 'item_grass', 76, 296, 0.6, visible=False),
@@ -139,13 +143,13 @@ def views(pu):
         c('lock', 'lock34_hub', 376, 42, 0.26),
         c('click29', hot(78, 60), 376, 42),
         c('click9', hot(66, 80), 58, 148),
-        c('click17', hot(90, 70), 134, 188),
-        c('click23', hot(66, 76), 234, 164),
+        c('click17', hot(90, 70), 56, 245),
+        c('click23', hot(66, 76), 234, 238),
         c('click19', 'spot_clue', 320, 200),
         c('click13', hot(124, 56), 28, 318),
         c('click15', hot(118, 80), 178, 314),
-        c('clic4', 'spot_worm', 408, 150),
-        c('clic5', 'spot_worm', 420, 440),
+        worm_at('clic4'),
+        worm_at('clic5'),
     ], [hs('click2', 'img5'), hs('click5', 'img8'), hs('click6', 'img9'), hs('click9', 'img12'), hs('click13', 'img16'),
         hs('click15', 'img19'), hs('click17', 'img22'), hs('click19', 'img24'), hs('click23', 'img28'), hs('click29', 'img34'),
         hs('clic4', 'img38', 13), hs('clic5', 'img39', 14)],
@@ -158,11 +162,15 @@ def views(pu):
                 [{'restore': 'lock'},
                  {'if': {'all': [{'flag': 'hit45'}, {'flag': pu('obj29')['taken'], 'is': 0}]},
                   'then': [{'stop': 'click6', 'at': 2}]}],
-        extra_art=[{'art': 'g8_aapanel', 'x': 60, 'y': 30, 'scaleX': 0.26, 'scaleY': 0.26}]))
+        # the aa panel behind its dials, and the figures written on the boards beside the crank
+        extra_art=[{'art': 'g8_aapanel', 'x': 60, 'y': 30, 'scaleX': 0.26, 'scaleY': 0.26},
+                   {'art': 'g8_bb_code', 'x': 257, 'y': 20, 'scaleX': 0.3, 'scaleY': 0.3}]))
     # ---------------- gate ----------------
     V.append(view('gate', 'gate', 'g8_bg_gate', [c('gate1', 'gate_exit', 80, 130)]))
 
     # ---------------- close-ups img4 .. img39 ----------------
+    # Each close-up stands on the backdrop of the hub it is seen from: plaster over a table top
+    # for the kitchen and the loft, boards over straw for the barn.
     W1, W2, DK = 'g8_bg_close1', 'g8_bg_close2', 'g8_bg_dark'
 
     def target(label, bg, name, symbol, x, y, s=1.0, rest=True, extra_art=()):
@@ -178,15 +186,15 @@ def views(pu):
                   pickUps=[g1], extra_art=[{'art': 'g8_aapanel', 'x': 40, 'y': 110}],
                   restore=[{'hide': 'grasoper1'}, {'restore': 'aa'},
                            {'if': {'all': [{'flag': 'itmtaken1', 'is': 0}, {'flag': 'hit4'}]}, 'then': [{'show': 'grasoper1'}]}]))
-    V.append(target('img6', W2, 'side2', 'side2_log', 110, 200, 1.15))
+    V.append(target('img6', W1, 'side2', 'side2_log', 110, 200, 1.15))
     V.append(pickup('img7', W1, 'obj3', 'woodpicker'))
     V.append(target('img8', W2, 'side3', 'side3_crank', 130, 150, 1.3, rest=False, extra_art=[{'art': 'g8_bb_code', 'x': 330, 'y': 40}]))
-    V.append(view('img9', 'closeup', W1, [c('board', 'memboard', 70, 90)]))
-    V.append(pickup('img10', W2, 'obj6', 'rope'))
+    V.append(view('img9', 'closeup', W2, [c('board', 'memboard', 70, 90)]))
+    V.append(pickup('img10', W1, 'obj6', 'rope'))
     V.append(target('img11', W1, 'side5', 'side5_well', 140, 110, 1.35))
-    V.append(target('img12', W1, 'side6', 'side6_cupboard', 150, 100, 1.35))
-    V.append(target('img13', W2, 'side7', 'side7_crate', 120, 220, 1.3))
-    V.append(pickup('img14', W2, 'obj10', 'worm'))
+    V.append(target('img12', W2, 'side6', 'side6_cupboard', 150, 100, 1.35))
+    V.append(target('img13', W1, 'side7', 'side7_crate', 120, 220, 1.3))
+    V.append(worm_closeup(V, pu, *WORMS[0]))
     V.append(view('img15', 'unreachable', DK))
     wp = pu('obj16')
     V.append(view('img16', 'closeup', W2, [c('warmhit', 'soilbox', 120, 200)] + [c(n, sy, x, y, visible=False) for n, sy, x, y, _ in WA] +
@@ -201,23 +209,63 @@ def views(pu):
                   restore=[{'restore': f've{i}'} for i in range(1, 7)] + [{'restore': 'catdoor'}]))
     V.append(view('img20', 'unreachable', DK))
     V.append(target('img21', W1, 'side9', 'side9_chest', 130, 200, 1.3, rest=False))
-    V.append(target('img22', W1, 'side10', 'side10_dresser', 130, 170, 1.3, rest=False))
+    V.append(target('img22', W2, 'side10', 'side10_dresser', 130, 170, 1.3, rest=False))
     V.append(target('img23', W1, 'side11', 'side11_panel', 130, 110, 1.3))
-    V.append(view('img24', 'clue', W1, sets='hit32', extra_art=[{'art': 'g8_clue_paper', 'x': 90, 'y': 150}]))
+    V.append(view('img24', 'clue', W2, sets='hit32', extra_art=[{'art': 'g8_clue_paper', 'x': 90, 'y': 150}]))
     V.append(view('img25', 'closeup', W1, [c('kdoor', 'kdoor_safe', 165, 170)] + [c(n, sy, x, y) for n, sy, x, y, _ in CC],
                   restore=[{'restore': 'kdoor'}, {'restore': 'cc'}], extra_art=[{'art': 'g8_ccpanel', 'x': 110, 'y': 60}]))
     V.append(pickup('img26', W1, 'obj23', 'kombu3'))
     V.append(pickup('img27', W1, 'obj24', 'knifee'))
     V.append(target('img28', W2, 'side12', 'side12_sack', 150, 110, 1.35))
-    V.append(target('img29', W2, 'side13', 'side13_bundle', 140, 170, 1.3))
+    V.append(target('img29', W1, 'side13', 'side13_bundle', 140, 170, 1.3))
     V.append(target('img30', W1, 'side14', 'side14_frame', 130, 100))
-    V.append(target('img31', W2, 'side15', 'side15_chest', 130, 200, 1.3))
+    V.append(target('img31', W1, 'side15', 'side15_chest', 130, 200, 1.3))
     V.append(target('img32', W1, 'side16', 'cushion', 130, 240, 1.4))
     V.append(target('img33', W1, 'side17', 'cushion', 130, 240, 1.4))
     V.append(view('img34', 'closeup', W2, [c('lock', 'lock34', 90, 110)]))
-    for label, icon in (('img35', 'obj11'), ('img36', 'obj12'), ('img37', 'obj13'), ('img38', 'obj14'), ('img39', 'obj15')):
-        V.append(pickup(label, W2 if label in ('img35', 'img37', 'img39') else W1, icon, 'worm'))
+    V.extend(worm_closeup(V, pu, *w) for w in WORMS[1:])
     return V
+
+
+# The six worms: where each lies on its hub, and the stretch of that hub its close-up shows
+# (top left corner and enlargement). Each stretch is cut so that a target in it stands there
+# whole, as a copy restored like the hub's own, and none is cut by the close-up's edge: a
+# half-drawn copy would spill over the frame.
+#   (close-up, icon, hub, hub spot, worm x, y, stretch x, y, zoom,
+#    copies [(name, restored from[, a mirror's item and the icon whose taking hides it])])
+WORMS = [
+    ('img14', 'obj10', 'img1', 'click11', 440, 300, 320, 276, 3, [('side17', 'img33'), ('side9', 'img21')]),
+    ('img35', 'obj11', 'img1', 'clic1', 96, 444, 23, 374, 4.4, [('side7', 'img13')]),
+    ('img36', 'obj12', 'img2', 'clic2', 200, 320, 150, 240, 4, []),
+    ('img37', 'obj13', 'img2', 'clic3', 200, 430, 150, 363, 4, []),
+    ('img38', 'obj14', 'img3', 'clic4', 408, 112, 365, 42, 480 / 115, [('lock', 'img3', 'grasoper2', 'obj5')]),
+    ('img39', 'obj15', 'img3', 'clic5', 400, 420, 300, 302.5, 480 / 180, [('catdoor', 'img19')]),
+]
+HUB_BG = {'img1': 'g8_bg_hub1', 'img2': 'g8_bg_hub2', 'img3': 'g8_bg_hub3'}
+
+
+def worm_at(spot):
+    w = next(w for w in WORMS if w[3] == spot)
+    return c(spot, 'spot_worm', w[4], w[5])
+
+
+def worm_closeup(V, pu, label, icon, hub, spot, wx, wy, x0, y0, z, copies):
+    """A worm's close-up: its hub's backdrop enlarged around it, the hub's targets there
+    copied at the same enlargement, and the worm itself, the pick-up, where the hub shows it."""
+    bg = f'g8_bg_{label}'
+    A.place(bg, HUB_BG[hub], x0, y0, z)
+    hub_view = next(v for v in V if v['label'] == hub)
+    kids = []
+    for name, of, *_ in copies:
+        h = next(ch for ch in hub_view['children'] if ch['name'] == name)
+        kids.append(c(name, h['symbol'], (h['x'] - x0) * z, (h['y'] - y0) * z, h.get('scaleX', 1) * z))
+    p = pu(icon)
+    # the scene's item symbol draws the worm 1.4 times its picture; the hub draws it at 1
+    kids.append(c(p['name'], 'item_worm', (wx - x0) * z, (wy - y0) * z, z / 1.4))
+    restore = [{'restore': n, 'of': of} for n, of, *_ in copies]
+    # A mirror's copy leaves hiding its taken item to the view that holds the mirror.
+    restore += [iff(pu(item[1])['taken'], [{'hide': f'{n}/{item[0]}'}]) for n, _, *item in copies if item]
+    return view(label, 'closeup', bg, kids, pickUps=[p], restore=restore)
 
 
 def new_kind_clips(pu):

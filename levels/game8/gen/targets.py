@@ -51,6 +51,9 @@ def box_furniture():
             path(f'M0 {h * 0.6:.0f} H{w}', stroke=col2, sw=6) + rect(w / 2 - 10, 34, 20, 18, P['gold'], P['dark'], 1.5, rx=2))
         art(f'g8_{n}_lid', w + 8, 30, path(f'M0 30 V12 Q{(w + 8) / 2} -6 {w + 8} 12 V30 Z', fill=col, stroke=P['dark'], sw=3) +
             path(f'M{(w + 8) / 2} 0 V30', stroke=col2, sw=6))
+        # the lid raised on its hinge at the back: its inside seen from the front, standing on the rim
+        art(f'g8_{n}_lid_open', w + 8, 36, path(f'M4 36 L0 6 Q{(w + 8) / 2} -4 {w + 8} 6 L{w + 4} 36 Z', fill=col2, stroke=P['dark'], sw=3) +
+            path(f'M14 30 L12 10 Q{(w + 8) / 2} 3 {w - 4} 10 L{w - 6} 30 Z', fill='none', stroke=col, sw=3))
     chest('chest9', 170, 110, P['wood'], P['wood2'])
     chest('chest15', 170, 110, P['red'], P['red2'])
     art('g8_padlock', 40, 50, path('M10 22 V12 Q20 -2 30 12 V22', stroke=P['iron'], sw=5) + rect(4, 20, 32, 28, P['gold'], P['dark'], 2, rx=4) +
@@ -60,8 +63,9 @@ def box_furniture():
         path('M0 60 H190 M60 10 V110 M130 10 V110', stroke=P['wood2'], sw=4))
     art('g8_crate7_board', 200, 26, rect(0, 0, 200, 26, P['wood'], P['dark'], 2) + circ(12, 13, 3, P['iron']) + circ(188, 13, 3, P['iron']))
     # side10: a dresser with its drawer
+    # the drawer's place in the body is a dark opening: the drawer covers it shut and leaves it open
     art('g8_dresser', 170, 130, rect(0, 0, 170, 130, P['wood2'], P['dark'], 3, rx=4) + rect(12, 14, 146, 40, P['beam2']) +
-        rect(12, 70, 146, 46, P['wood'], P['dark'], 2, rx=3) + circ(85, 93, 5, P['gold']))
+        rect(12, 70, 146, 44, '#1d130a', P['dark'], 2, rx=3))
     art('g8_drawer', 150, 44, rect(0, 0, 150, 44, P['wood3'], P['dark'], 2, rx=3) + circ(75, 22, 5, P['gold'], P['dark'], 1))
     # side11: the wall panel with a crack; the peg goes into the crack, the hammer knocks it out
     art('g8_panel', 170, 150, rect(0, 0, 170, 150, P['wood'], P['dark'], 3) + path('M0 50 H170 M0 100 H170', stroke=P['wood2'], sw=3) +
