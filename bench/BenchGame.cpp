@@ -93,21 +93,6 @@ void BenchGame::lookFor(double ms) {
     render();
 }
 
-double BenchGame::untilSharp() {
-    auto start = Clock::now();
-    if (!headless_) return 0;
-    Renderer& r = headless_->renderer();
-    while (r.stats().standInsLastFrame > 0) {
-        r.pumpAhead();
-        if (r.sharperReady())
-            render();
-        else
-            std::this_thread::sleep_for(std::chrono::microseconds(500));
-        if (msSince(start) > kGiveUpMs) throw std::runtime_error("a picture never became sharp");
-    }
-    return msSince(start);
-}
-
 bool BenchGame::titleShown() {
     for (Clip* c : ScriptDriver::resolve(engine().stage().root(), "game1/play_btn")) {
         bool seen = c->onStage();

@@ -47,9 +47,6 @@ public:
     // game does ahead of time may run meanwhile, as the window's loop runs it while it has
     // nothing to draw), then draws again.
     void lookFor(double ms);
-    // Draws again each time an exact raster arrives for a picture drawn from a stand-in,
-    // until none is; returns the real milliseconds that took.
-    double untilSharp();
     bool titleShown();
     bool roomShown();
 

@@ -16,6 +16,8 @@ inline double msSince(Clock::time_point start) {
 }
 
 double median(std::vector<double> values);
+// The CPU this process has spent so far, every thread's, user and system.
+double processCpuSeconds();
 
 // Prints a section heading.
 void section(const std::string& title);

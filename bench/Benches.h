@@ -13,6 +13,7 @@ void benchResidentSize(const BenchOptions& options);
 void benchSaveRecord(const BenchOptions& options);
 void benchSyntheticScene(const BenchOptions& options);
 void benchPackageRefusal(const BenchOptions& options);
+void benchFirstShow(const BenchOptions& options);
 void benchLevelTapPasses(const BenchOptions& options);
 void benchShortVisits(const BenchOptions& options);
 

@@ -1,6 +1,6 @@
 // How long the window's loop is held by a tap on a level's button: every pass of the real loop
-// (events, tick, frame or the idle work) from the tap until the title shows from its exact
-// raster and the loop has rested a while, timed one by one, the longest of them reported. A
+// (events, tick, frame or the idle work) from the tap until the title shows and the loop has
+// rested a while, timed one by one, the longest of them reported. A
 // pass longer than a 60 Hz frame is a frame the player does not get.
 #include <algorithm>
 #include <thread>
@@ -16,7 +16,7 @@ namespace mk::bench {
 namespace {
 
 constexpr double kFrame60 = 1000.0 / 60.0;
-// After the title is sharp the loop keeps running this long: work left to the idle passes
+// After the title shows the loop keeps running this long: work left to the idle passes
 // (textures of rasters made ahead) still counts.
 constexpr double kRestMs = 400;
 constexpr double kGiveUpMs = 20000;
@@ -42,13 +42,13 @@ TapPasses timeTap(BenchGame& g, SdlWindowBackend& window, const std::string& tap
     };
     auto tapped = Clock::now();
     pass([&] { g.run("tap " + tap + "\n"); });
-    std::optional<Clock::time_point> sharp;
-    while (!sharp || msSince(*sharp) < kRestMs) {
+    std::optional<Clock::time_point> shown;
+    while (!shown || msSince(*shown) < kRestMs) {
         // The loop sleeps between passes until the display's next frame or the next event.
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
         pass(nullptr);
         if (t.titleMs == 0 && g.titleShown()) t.titleMs = msSince(tapped);
-        if (!sharp && g.titleShown() && window.renderer().stats().standInsLastFrame == 0) sharp = Clock::now();
+        if (!shown && g.titleShown()) shown = Clock::now();
         if (msSince(tapped) > kGiveUpMs) throw std::runtime_error("no title after tapping " + tap);
     }
     return t;
@@ -69,7 +69,7 @@ void idleFor(SdlWindowBackend& window, double ms) {
 void benchLevelTapPasses(const BenchOptions& options) {
     const int w = 1920, h = 1080;
     section("longest loop pass of a level tap, window " + std::to_string(w) + "x" + std::to_string(h) +
-            " (tap -> sharp title, then " + std::to_string(int(kRestMs)) + " ms at rest)");
+            " (tap -> title, then " + std::to_string(int(kRestMs)) + " ms at rest)");
     std::string why;
     auto x = tools::XvfbServer::start(w, h, &why);
     if (!x) {

@@ -18,13 +18,13 @@ namespace {
 constexpr double kFrame60 = 1000.0 / 60.0;
 
 struct Times {
-    std::vector<double> title, sharpTitle, room;
+    std::vector<double> title, room;
 };
 
 void measureRoomStarts(int w, int h, int starts, std::vector<Times>& out) {
     BenchGame g(w, h);
-    // As the window draws: a large picture first shows from a stand-in.
-    g.headless()->renderer().setProgressive(true);
+    // As the window draws: a large picture's first show is rasterised in bands.
+    g.headless()->renderer().setBandedFirstShows(true);
     g.toLevelList();
     out.assign(std::size(kRooms), {});
     for (int round = 0; round < starts; ++round)
@@ -35,10 +35,9 @@ void measureRoomStarts(int w, int h, int starts, std::vector<Times>& out) {
             g.lookFor(100);
             out[i].title.push_back(
                 g.tapUntilShown("Level" + std::to_string(r.level), [&] { return g.titleShown(); }));
-            out[i].sharpTitle.push_back(out[i].title.back() + g.untilSharp());
             g.run("settle\n");
             // A player reads the title before tapping Play: at least as long as it took to come.
-            g.lookFor(std::max(100.0, out[i].sharpTitle.back()));
+            g.lookFor(std::max(100.0, out[i].title.back()));
             out[i].room.push_back(g.tapUntilShown("play_btn", [&] { return g.roomShown(); }));
             g.run("settle\n");
             g.leaveLevel();
@@ -64,7 +63,7 @@ void benchPlayerTimes(const BenchOptions& options) {
         // The title budget is the one asked for at the larger size; the smaller has half as
         // many pixels to rasterise and is held to the same figure.
         const double titleBudget = 40;
-        std::vector<double> firstTitles, firstSharp, firstRooms;
+        std::vector<double> firstTitles, firstRooms;
         for (size_t i = 0; i < std::size(kRooms); ++i) {
             const std::string room = roomLabel(kRooms[i]);
             std::vector<double> againT(t[i].title.begin() + 1, t[i].title.end());
@@ -72,13 +71,9 @@ void benchPlayerTimes(const BenchOptions& options) {
             figure("tap -> title, " + room, t[i].title[0], "ms", titleBudget, again(median(againT)));
             figure("Play -> room, " + room, t[i].room[0], "ms", kFrame60, again(median(againR)));
             firstTitles.push_back(t[i].title[0]);
-            firstSharp.push_back(t[i].sharpTitle[0]);
             firstRooms.push_back(t[i].room[0]);
         }
         figure("tap -> title drawn in memory, median of the nine rooms, " + size, median(firstTitles), "ms", titleBudget);
-        // Until the title is drawn from its exact raster: a few frames after it first shows.
-        figure("tap -> sharp title drawn in memory, median of the nine rooms, " + size, median(firstSharp), "ms",
-               std::nullopt, "drawn from a stand-in first");
         figure("Play -> room drawn in memory, median of the nine rooms, " + size, median(firstRooms), "ms", kFrame60);
     }
 }

@@ -66,14 +66,14 @@ void startRooms(BenchGame& g, int starts, int firstRoom, const std::function<voi
     }
 }
 
-// Runs the window's loop until what it shows is drawn from exact rasters and nothing made ahead
-// waits to become a texture (or two seconds have passed).
+// Runs the window's loop until nothing made ahead waits to become a texture (or two seconds
+// have passed).
 void settleWindow(SdlWindowBackend& window) {
     auto start = Clock::now();
     for (int pass = 0; msSince(start) < 2000; ++pass) {
         window.step(1000.0 / 60);
         Renderer& r = window.renderer();
-        if (pass >= 3 && r.stats().standInsLastFrame == 0 && !r.pumpAhead()) return;
+        if (pass >= 3 && !r.pumpAhead()) return;
         SDL_Delay(5);
     }
 }

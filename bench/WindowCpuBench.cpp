@@ -2,8 +2,6 @@
 // 1280 x 720, on the home screen and in each room's first View at rest, measured over a few
 // seconds of the real loop (the game process's user + system time, and the X server's beside
 // it).
-#include <sys/resource.h>
-
 #include <thread>
 
 #include "BenchGame.h"
@@ -15,12 +13,6 @@
 namespace mk::bench {
 
 namespace {
-
-double processCpuSeconds() {
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
-}
 
 struct CpuShare {
     double game = 0, server = 0;  // fractions of one core

@@ -1,6 +1,6 @@
 // murkhold_bench: every benchmark, each figure beside its budget. `--quick` runs fewer
-// repetitions; `--only NAME` runs one group (synthetic, save, player, frames, cpu, resident,
-// refusal, tap, visits).
+// repetitions; `--only NAME` runs one group (synthetic, firstshow, save, player, frames, cpu,
+// resident, refusal, tap, visits).
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
         if (a == "--quick") options.quick = true;
         else if (a == "--only" && i + 1 < argc) only = argv[++i];
         else {
-            std::fprintf(stderr, "usage: murkhold_bench [--quick] [--only synthetic|save|player|frames|cpu|resident|refusal|tap|visits]\n");
+            std::fprintf(stderr, "usage: murkhold_bench [--quick] [--only synthetic|firstshow|save|player|frames|cpu|resident|refusal|tap|visits]\n");
             return 2;
         }
     }
@@ -33,7 +33,8 @@ int main(int argc, char** argv) {
         const char* name;
         void (*run)(const BenchOptions&);
     };
-    const Group groups[] = {{"synthetic", benchSyntheticScene}, {"save", benchSaveRecord},
+    const Group groups[] = {{"synthetic", benchSyntheticScene}, {"firstshow", benchFirstShow},
+                            {"save", benchSaveRecord},
                             {"player", benchPlayerTimes},       {"frames", benchRoomFrames},
                             {"cpu", benchWindowCpu},            {"resident", benchResidentSize},
                             {"refusal", benchPackageRefusal},

@@ -1,7 +1,11 @@
 // Art rasterised ahead of the frame that needs it: everything a clip's timeline can show is
 // made on worker threads once the clip is first drawn, turned into textures on the loop
-// thread, and forgotten when its art goes.
+// thread, and forgotten when its art goes; one that cannot be made (memory short) comes back as
+// failed, whichever thread made it.
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <new>
 
 #include "platform/art/ArtLibrary.h"
 #include "platform/draw/ArtRasteriser.h"
@@ -137,6 +141,23 @@ TEST(ArtRasteriserQueue, TakesFinishesAndDrops) {
     }
 }
 
+TEST(ArtRasteriserQueue, OnlyARequestNobodyHasBegunIsWithdrawn) {
+    const std::string red = squareSvg("#f00");
+    ArtRasteriser none(0, size_t(1) << 20);
+    none.request(keyOf(red, 10, 10), red, 100, 100);
+    none.request(keyOf(red, 20, 10), red, 100, 100);
+    EXPECT_TRUE(none.withdraw(keyOf(red, 10, 10)));
+    EXPECT_FALSE(none.requested(keyOf(red, 10, 10)));
+    EXPECT_EQ(none.heldBytes(), size_t(20 * 10 * 4));
+    EXPECT_FALSE(none.withdraw(keyOf(red, 10, 10)));  // asked for no more
+    none.finish();
+    EXPECT_FALSE(none.withdraw(keyOf(red, 20, 10)));  // made: left to be taken
+    auto made = none.takeMade();
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_EQ(made[0].key, keyOf(red, 20, 10));
+    SDL_FreeSurface(made[0].surface);
+}
+
 TEST(ArtRasteriserQueue, MadeRastersAreTakenAsFarAsABudgetGoes) {
     const std::string red = squareSvg("#f00");
     ArtRasteriser r(1, size_t(1) << 20);
@@ -149,6 +170,30 @@ TEST(ArtRasteriserQueue, MadeRastersAreTakenAsFarAsABudgetGoes) {
     EXPECT_TRUE(r.takeMade().empty());
     for (auto* list : {&first, &rest})
         for (auto& m : *list) SDL_FreeSurface(m.surface);
+}
+
+// Whoever makes a raster that throws (memory short), a worker or the thread that takes it, the
+// raster comes back as failed: nobody waits for it for ever and no thread ends the program.
+TEST(ArtRasteriserQueue, ARasterThatThrowsIsMadeAsFailed) {
+    const std::string red = squareSvg("#f00");
+    auto throwing = [](const std::string&, double, double, int, int, bool) -> SDL_Surface* {
+        throw std::bad_alloc();
+    };
+    for (int threads : {0, 2}) {
+        std::atomic<int> told{0};
+        ArtRasteriser r(threads, size_t(1) << 20, [&] { ++told; }, throwing);
+        for (int w : {10, 20, 30}) r.request(keyOf(red, w, 10), red, 100, 100);
+        ArtRasteriser::Made m;
+        ASSERT_TRUE(r.take(keyOf(red, 10, 10), m)) << threads;
+        EXPECT_EQ(m.surface, nullptr) << threads;
+        r.finish();
+        EXPECT_TRUE(r.idle()) << threads;
+        auto made = r.takeMade();
+        ASSERT_EQ(made.size(), 2u) << threads;
+        for (auto& each : made) EXPECT_EQ(each.surface, nullptr) << threads;
+        EXPECT_EQ(told, 3) << threads;  // each one made, failed or not, is told
+        EXPECT_EQ(r.makeHere(keyOf(red, 40, 10), red, 100, 100).surface, nullptr) << threads;
+    }
 }
 
 TEST_F(ArtAhead, WhatTheGameExpectsToShowSoonIsMadeWhileSomethingElseShows) {

@@ -197,23 +197,21 @@ TEST_F(WindowBackend, AStillScreenSleepsAndAPlannedSleepKeepsTime) {
     EXPECT_LE(window->framesDrawn(), 2u);  // the first picture; nothing changed after it
 }
 
-TEST_F(WindowBackend, ALargePictureShownFromAStandInIsDrawnAgainWhenItsExactRasterArrives) {
+TEST_F(WindowBackend, ALargePictureIsShownInBandsAtOnceAndNeverDrawnAgainForIt) {
     engine.art().add("wb/wall", "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 800 480'>"
                                           "<circle cx='400' cy='240' r='230' fill='#369'/></svg>");
     auto s = makeSymbol("wall");
     s->frames[0].art.push_back({"wb/wall", Transform{}, Tint{}});
     engine.stage().root().addChild(Clip::create(s));
     window->step(16);
-    EXPECT_EQ(window->renderer().stats().standInsLastFrame, 1u);
-    uint64_t first = window->framesDrawn();
-    // Nothing on the stage changes: only the exact raster's arrival asks for a frame.
-    for (int i = 0; i < 400 && window->renderer().stats().standInsLastFrame > 0; ++i) {
+    EXPECT_EQ(window->renderer().stats().madeInBands, 1u);
+    const uint64_t first = window->framesDrawn(), made = window->renderer().stats().rasterised;
+    // Nothing on the stage changes, and no sharper raster is on its way: no frame is owed.
+    for (int i = 0; i < 20; ++i) {
         window->step(16);
         SDL_Delay(5);
     }
-    EXPECT_EQ(window->renderer().stats().standInsLastFrame, 0u);
-    EXPECT_EQ(window->framesDrawn(), first + 1);
-    for (int i = 0; i < 3; ++i) window->step(16);
-    EXPECT_EQ(window->framesDrawn(), first + 1);
+    EXPECT_EQ(window->framesDrawn(), first);
+    EXPECT_EQ(window->renderer().stats().rasterised, made);
     engine.art().removePrefix("wb/");
 }

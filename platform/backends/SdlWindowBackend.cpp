@@ -70,11 +70,7 @@ std::unique_ptr<SdlWindowBackend> SdlWindowBackend::open(Engine& engine, const W
 }
 
 SdlWindowBackend::SdlWindowBackend(Engine& engine, SDL_Window* window, SDL_Renderer* sdl, bool vsync)
-    : engine_(engine),
-      window_(window),
-      sdl_(sdl),
-      renderer_(std::make_unique<Renderer>(sdl, engine.art())),
-      vsync_(vsync) {
+    : engine_(engine), window_(window), sdl_(sdl), vsync_(vsync) {
     arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
     hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
     SDL_DisplayMode mode{};
@@ -84,21 +80,21 @@ SdlWindowBackend::SdlWindowBackend(Engine& engine, SDL_Window* window, SDL_Rende
     // Art made ahead on the renderer's workers wakes the loop, which turns it into textures
     // while it has nothing to draw.
     aheadReadyEvent_ = SDL_RegisterEvents(1);
-    // A large picture's first show costs a quarter of its rasterising on the frame; the sharp
-    // one follows a few frames later.
-    renderer_->setProgressive(true);
-    // Its idle passes make what the game expects to show, and say when it is made.
-    engine_.stage().setExpectedPicturesMade(true);
-    if (aheadReadyEvent_ != Uint32(-1)) {
-        auto wake = [type = aheadReadyEvent_] {
+    std::function<void()> onAheadReady;
+    if (aheadReadyEvent_ != Uint32(-1))
+        onAheadReady = [type = aheadReadyEvent_] {
             SDL_Event e{};
             e.type = type;
             SDL_PushEvent(&e);
         };
-        renderer_->setOnAheadReady(wake);
-        // A package checked on its own thread is handed over by the next tick.
-        engine_.setWaker(wake);
-    }
+    // A package checked on its own thread is handed over by the next tick.
+    engine_.setWaker(onAheadReady);
+    renderer_ = std::make_unique<Renderer>(sdl, engine.art(), std::move(onAheadReady));
+    // A large picture's first show is rasterised on several threads at once: the frame that
+    // shows it waits for a fraction of one raster.
+    renderer_->setBandedFirstShows(true);
+    // Its idle passes make what the game expects to show, and say when it is made.
+    engine_.stage().setExpectedPicturesMade(true);
 }
 
 SdlWindowBackend::~SdlWindowBackend() {
@@ -171,8 +167,6 @@ bool SdlWindowBackend::pass(double dtMs, double maxTickMs, bool mayDraw) {
         renderFrame();
     else
         aheadPending_ = renderer_->pumpAhead();
-    // A picture shown from a stand-in now has its exact raster: worth a frame of its own.
-    if (renderer_->sharperReady()) frameOwed_ = true;
     return true;
 }
 

@@ -4,7 +4,8 @@
 
 namespace mk {
 
-ArtRasteriser::ArtRasteriser(int threads, size_t budgetBytes) : budget_(budgetBytes) {
+ArtRasteriser::ArtRasteriser(int threads, size_t budgetBytes, std::function<void()> onMade, Maker maker)
+    : budget_(budgetBytes), onMade_(std::move(onMade)), maker_(maker ? std::move(maker) : Maker(rasteriseArt)) {
     for (int i = 0; i < threads; ++i) threads_.emplace_back([this] { work(); });
 }
 
@@ -20,11 +21,16 @@ ArtRasteriser::~ArtRasteriser() {
         if (m.surface) SDL_FreeSurface(m.surface);
 }
 
-ArtRasteriser::Made ArtRasteriser::make(const Job& job) {
+ArtRasteriser::Made ArtRasteriser::make(const TextureKey& key, const std::string& svg, double viewW,
+                                        double viewH) const {
     Made m;
-    m.key = job.key;
-    m.surface = rasteriseArt(job.svg, job.viewW, job.viewH, job.key.w, job.key.h,
-                             job.key.variant == TextureKey::Silhouette);
+    m.key = key;
+    try {
+        m.surface = maker_(svg, viewW, viewH, key.w, key.h, key.variant == TextureKey::Silhouette);
+    } catch (...) {
+        // Out of memory, most likely: recorded like a picture that cannot be read.
+        m.surface = nullptr;
+    }
     m.opaque = surfaceIsOpaque(m.surface);
     return m;
 }
@@ -62,6 +68,16 @@ bool ArtRasteriser::requested(const TextureKey& key) const {
     return state_.count(key) != 0;
 }
 
+bool ArtRasteriser::withdraw(const TextureKey& key) {
+    std::lock_guard lock(mutex_);
+    auto it = state_.find(key);
+    if (it == state_.end() || it->second != State::Queued) return false;
+    std::erase_if(queue_, [&](const Job& j) { return j.key == key; });
+    state_.erase(it);
+    heldBytes_ -= bytesOf(key);
+    return true;
+}
+
 bool ArtRasteriser::ready(const TextureKey& key) const {
     std::lock_guard lock(mutex_);
     auto it = state_.find(key);
@@ -73,7 +89,7 @@ void ArtRasteriser::run(std::unique_lock<std::mutex>& lock, std::deque<Job>::ite
     queue_.erase(job);
     state_[j.key] = State::Running;
     lock.unlock();
-    Made m = make(j);
+    Made m = make(j.key, j.svg, j.viewW, j.viewH);
     lock.lock();
     auto it = state_.find(j.key);
     // Dropped (its art left) or asked for anew while it was being made: thrown away.

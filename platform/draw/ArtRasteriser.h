@@ -27,13 +27,20 @@ public:
     // A raster made: the surface is the caller's to free.
     struct Made {
         TextureKey key;
-        SDL_Surface* surface = nullptr;  // null when the SVG could not be read
+        SDL_Surface* surface = nullptr;  // null when it could not be made (unreadable, memory short)
         bool opaque = false;
     };
 
+    // How a raster is made: rasteriseArt's signature. Tests put one in that fails.
+    using Maker = std::function<SDL_Surface*(const std::string& svg, double viewW, double viewH, int w, int h,
+                                             bool silhouette)>;
+
     // `threads` workers (0: none, every raster is made by whoever takes it). Surfaces made and
     // not yet taken hold at most `budgetBytes`; a request past that is left for later.
-    explicit ArtRasteriser(int threads, size_t budgetBytes);
+    // `onMade` is called from a worker thread each time a raster is made (a window loop that
+    // sleeps may want to wake up and turn it into a texture); it is fixed before any worker
+    // starts, so the workers read it without the lock.
+    ArtRasteriser(int threads, size_t budgetBytes, std::function<void()> onMade = {}, Maker maker = {});
     ~ArtRasteriser();
     ArtRasteriser(const ArtRasteriser&) = delete;
     ArtRasteriser& operator=(const ArtRasteriser&) = delete;
@@ -43,11 +50,20 @@ public:
     // already asked for or made.
     void request(const TextureKey& key, const std::string& svg, double viewW, double viewH, bool now = false);
     bool requested(const TextureKey& key) const;
+    // Forgets a request nobody has begun (the caller makes it another way); true if it was
+    // one. One being made or made is left as it is.
+    bool withdraw(const TextureKey& key);
     // Made and waiting to be taken: take() returns it without waiting.
     bool ready(const TextureKey& key) const;
     // The raster of `key`: taken when made, waited for while a worker makes it, made here
-    // when still queued. False when it was never asked for (or was dropped).
+    // when still queued. False when it was never asked for (or was dropped). A raster that
+    // could not be made (the SVG unreadable, or memory short) comes back with a null surface.
     bool take(const TextureKey& key, Made& out);
+    // The raster of `key` made here and now, as a worker would make it (a frame that never
+    // asked for it ahead).
+    Made makeHere(const TextureKey& key, const std::string& svg, double viewW, double viewH) const {
+        return make(key, svg, viewW, viewH);
+    }
     // The rasters made so far, to be turned into textures: all of them, or as many as fit in
     // `maxBytes` (at least one).
     std::vector<Made> takeMade(size_t maxBytes = SIZE_MAX);
@@ -63,10 +79,6 @@ public:
         return heldBytes_;
     }
 
-    // Called from a worker thread each time a raster is made (a window loop that sleeps may
-    // want to wake up and turn it into a texture). Set before the first request.
-    void setOnMade(std::function<void()> f) { onMade_ = std::move(f); }
-
 private:
     struct Job {
         TextureKey key;
@@ -74,7 +86,9 @@ private:
         double viewW = 0, viewH = 0;
     };
     enum class State { Queued, Running, Made };
-    static Made make(const Job& job);
+    // Never throws: a raster that fails is made as a null surface, so whoever waits for it
+    // is told, and a worker thread never ends the program.
+    Made make(const TextureKey& key, const std::string& svg, double viewW, double viewH) const;
     // Makes a queued job with the lock let go meanwhile; the lock is held again on return.
     void run(std::unique_lock<std::mutex>& lock, std::deque<Job>::iterator job);
     void work();
@@ -87,7 +101,8 @@ private:
     std::map<TextureKey, Made> made_;
     size_t budget_, heldBytes_ = 0;  // queued, running and made
     bool stopping_ = false;
-    std::function<void()> onMade_;
+    const std::function<void()> onMade_;
+    const Maker maker_;
     std::vector<std::thread> threads_;
 };
 

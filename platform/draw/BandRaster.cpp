@@ -26,19 +26,27 @@ bool rasteriseArtInBands(const std::string& svg, double viewW, double viewH, int
     const int bands = std::clamp(h / kMinBandRows, 1, kBands);
     std::atomic<int> next{0};
     std::atomic<bool> failed{false}, translucent{false};
+    auto band = [&](int b) {
+        const int y0 = int(int64_t(h) * b / bands), rows = int(int64_t(h) * (b + 1) / bands) - y0;
+        SDL_Surface* s = rasteriseArtRows(svg, viewW, viewH, w, h, y0, rows, silhouette);
+        // Converted where it is made, so the loop thread has no pass over the pixels left.
+        if (!s || s->w != w || s->h != rows ||
+            SDL_ConvertPixels(w, rows, s->format->format, s->pixels, s->pitch, target.format,
+                              static_cast<uint8_t*>(target.pixels) + size_t(y0) * size_t(target.pitch),
+                              target.pitch) != 0)
+            failed = true;
+        else if (!translucent && !surfaceIsOpaque(s))
+            translucent = true;
+        if (s) SDL_FreeSurface(s);
+    };
     auto work = [&] {
         for (int b; !failed && (b = next++) < bands;) {
-            const int y0 = int(int64_t(h) * b / bands), rows = int(int64_t(h) * (b + 1) / bands) - y0;
-            SDL_Surface* s = rasteriseArtRows(svg, viewW, viewH, w, h, y0, rows, silhouette);
-            // Converted where it is made, so the loop thread has no pass over the pixels left.
-            if (!s || s->w != w || s->h != rows ||
-                SDL_ConvertPixels(w, rows, s->format->format, s->pixels, s->pitch, target.format,
-                                  static_cast<uint8_t*>(target.pixels) + size_t(y0) * size_t(target.pitch),
-                                  target.pitch) != 0)
+            // Memory short: the picture is not drawn, and a helper thread never ends the program.
+            try {
+                band(b);
+            } catch (...) {
                 failed = true;
-            else if (!translucent && !surfaceIsOpaque(s))
-                translucent = true;
-            if (s) SDL_FreeSurface(s);
+            }
         }
     };
     std::vector<std::thread> helpers;

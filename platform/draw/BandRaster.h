@@ -1,8 +1,9 @@
 #pragma once
 // A large picture rasterised in horizontal bands on several threads at once, for a quick first
-// show: the exact raster of a level's title takes a single thread several frames. Each band is
-// drawn through a view box of its own, so a pixel on the edge of a shape may differ a little
-// from the raster made whole (by rounding): a stand-in, drawn until the whole one is made.
+// show: the raster of a level's title made whole takes a single thread several frames. Each band
+// is drawn through a view box of its own, so a pixel on the edge of a shape may differ a little
+// from the raster made whole (by rounding); the bands do not depend on the threads, so the
+// picture is the same however many share them.
 #include <SDL.h>
 
 #include <cstdint>
@@ -17,8 +18,9 @@ struct PixelTarget {
     uint32_t format = SDL_PIXELFORMAT_ARGB8888;
 };
 
-// The picture drawn into w x h pixels as rasteriseArt draws it, by `threads` threads (the
-// caller's among them), written into `target`; the same pixels whatever the number of threads.
+// The picture drawn into w x h pixels as rasteriseArt draws it (up to that rounding), by
+// `threads` threads (the caller's among them), written into `target`; the same pixels whatever
+// the number of threads.
 // False when the SVG cannot be read (what the target holds is then undefined). `opaque` tells
 // whether every pixel is fully opaque.
 bool rasteriseArtInBands(const std::string& svg, double viewW, double viewH, int w, int h, bool silhouette,

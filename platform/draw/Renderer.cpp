@@ -1,98 +1,40 @@
 #include "platform/draw/Renderer.h"
 
 #include <algorithm>
-#include <cmath>
 #include <thread>
 
 #include "platform/art/ArtLibrary.h"
-#include "platform/art/ArtRaster.h"
-#include "platform/draw/ArtRasteriser.h"
-#include "platform/draw/BandRaster.h"
 #include "platform/display/Engine.h"
-#include "platform/package/PackageBudget.h"
+#include "platform/draw/ArtRasteriser.h"
+#include "platform/draw/BandedTexture.h"
+#include "platform/draw/QuadPixels.h"
 #include "platform/draw/RenderMath.h"
+#include "platform/draw/SurfaceTexture.h"
+#include "platform/draw/TreeWalk.h"
 
 namespace mk {
 
 namespace {
 
-// The package budget's texture side: no package picture is ever rasterised beyond it.
-constexpr int kMaxRasterPx = kPackageBudget.rasterSidePx;
 // Rasters made ahead and not yet textures: a room's Views at 1280 x 720, most of them at
 // 1920 x 1080.
 constexpr size_t kAheadBytes = size_t(64) << 20;
 // Rasters made ahead that one frame turns into textures: about one full-screen picture at
 // 1280 x 720 (a texture copy costs about a millisecond per 4 MiB with the software renderer).
 constexpr size_t kUploadBytesPerFrame = size_t(4) << 20;
-// A picture first shown at more pixels than this is drawn from a stand-in while its exact
-// raster is made: at 1920 x 1080 a level's title is about 1.6 Mpx, 60 ms on one thread.
-constexpr int64_t kProgressivePx = 500'000;
-// Every band of a stand-in parses and flattens the whole picture: beyond this much SVG text
-// that would cost more than the bands share out (shipped titles are at most 13 KB).
-constexpr size_t kStandInSvgBytes = 64 * 1024;
 
 int aheadThreads() {
     unsigned n = std::thread::hardware_concurrency();
     return std::clamp(int(n) - 1, 1, 2);
 }
 
-// Threads that make a stand-in together, the loop thread among them: all of an eight-core
-// phone's cores but the ones the exact raster's worker and the system need. The bands are
-// shared out as threads come free, so slower cores take fewer of them.
-int standInThreads() {
-    unsigned n = std::thread::hardware_concurrency();
-    return std::clamp(int(n) - 1, 1, 6);
-}
-
-int ttfAlign(TextAlign a) {
-    switch (a) {
-        case TextAlign::Left: return TTF_WRAPPED_ALIGN_LEFT;
-        case TextAlign::Right: return TTF_WRAPPED_ALIGN_RIGHT;
-        default: return TTF_WRAPPED_ALIGN_CENTER;
-    }
-}
-
-// Whether the text's raster stays within the texture side: each line measured once, so the
-// check costs no more than the text's length, and a raster of gigabytes is never asked for.
-bool textFits(TTF_Font* font, const std::string& text) {
-    const int lineSkip = std::max(1, TTF_FontLineSkip(font));
-    int lines = 0;
-    for (size_t from = 0; from <= text.size();) {
-        size_t to = std::min(text.find('\n', from), text.size());
-        int w = 0, h = 0;
-        if (to > from && TTF_SizeUTF8(font, text.substr(from, to - from).c_str(), &w, &h) != 0) return false;
-        if (w > kMaxRasterPx || ++lines > kMaxRasterPx / lineSkip) return false;
-        from = to + 1;
-    }
-    return true;
-}
-
-int rasterPx(double px) {
-    if (!(px >= 1)) return 1;  // NaN too
-    return px < kMaxRasterPx ? std::max(1, int(std::lround(px))) : kMaxRasterPx;
-}
-
-// Upright and unmirrored: a picture under this matrix lands on an axis-aligned rectangle, so
-// it can be copied without rotating.
-bool upright(const Matrix& m) { return std::fabs(m.b) < 1e-9 && std::fabs(m.c) < 1e-9 && m.a > 0 && m.d > 0; }
-
-// A package may place a picture at 1e300 or scale it to infinity: such a corner lands far off
-// the output (NaN too) instead of being converted to int out of its range.
-int wholePixel(double v) {
-    constexpr double kFar = 1e9;
-    const double f = std::floor(v + 1e-6);
-    if (!(f > -kFar)) return -int(kFar);
-    return f < kFar ? int(f) : int(kFar);
-}
-// The whole-pixel rectangle a picture is copied to under an upright `m` from a raster of
-// tw x th pixels: its top-left corner in the pixel it falls in, where SDL's software renderer
-// puts any copy, so pictures stand where they always stood.
-SDL_Rect pixelRect(const Matrix& m, int tw, int th) { return {wholePixel(m.tx), wholePixel(m.ty), tw, th}; }
-
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* sdl, ArtLibrary& art)
-    : sdl_(sdl), art_(art), ahead_(std::make_unique<ArtRasteriser>(aheadThreads(), kAheadBytes)) {
+Renderer::Renderer(SDL_Renderer* sdl, ArtLibrary& art, std::function<void()> onAheadReady)
+    : sdl_(sdl),
+      art_(art),
+      ahead_(std::make_unique<ArtRasteriser>(aheadThreads(), kAheadBytes, std::move(onAheadReady))),
+      asked_(art_, cache_, *ahead_) {
     // Textures live as long as some picture shows their content.
     watchToken_ = art_.watch([this](uint64_t content, bool live) {
         if (live) {
@@ -100,9 +42,8 @@ Renderer::Renderer(SDL_Renderer* sdl, ArtLibrary& art)
         } else {
             cache_.orphan(content);
             ahead_->drop(content);
-            dropStandIns([&](const TextureKey& k) { return k.content == content; });
             // A removed level's symbols are gone; a new one may be built where they were.
-            aheadOrder_.forget();
+            asked_.forget();
         }
     });
 }
@@ -111,19 +52,12 @@ Renderer::~Renderer() {
     art_.unwatch(watchToken_);
     ahead_.reset();
     cache_.clear();
-    dropStandIns([](const TextureKey&) { return true; });
 }
-
-void Renderer::setOnAheadReady(std::function<void()> f) { ahead_->setOnMade(std::move(f)); }
 
 void Renderer::uploadMade(size_t maxBytes) {
     for (ArtRasteriser::Made& m : ahead_->takeMade(maxBytes)) {
-        // A stand-in goes once its exact raster is here (or was made meanwhile).
-        if (standIns_.count(m.key)) {
-            dropStandIns([&](const TextureKey& k) { return k == m.key; });
-            sharperReady_ = true;
-        }
-        // Its art may have left the library while it was being made.
+        // Its art may have left the library while it was being made, or a frame made it in bands
+        // while a worker had begun it.
         if (cache_.contains(m.key) || !art_.hasContent(m.key.content)) {
             if (m.surface) SDL_FreeSurface(m.surface);
             continue;
@@ -136,11 +70,12 @@ bool Renderer::pumpAhead() {
     uploadMade(4 * kUploadBytesPerFrame);
     cache_.dropDueOrphans();
     cache_.trim();
-    if (makeAhead_) prepareExpected();
-    // A tier goes to the workers once they are done with the one before: what one tap reaches
-    // is never queued behind the rest.
-    if (makeAhead_ && ahead_->idle()) aheadOrder_.nextTier([this](const ArtPart& part, const Matrix& m) { askAhead(part, m); });
-    return !ahead_->idle() || ahead_->heldBytes() > 0 || aheadOrder_.tiersLeft();
+    if (makeAhead_) {
+        if (Engine::exists() && outW_ > 0 && outH_ > 0)
+            asked_.prepareExpected(Engine::current().stage(), stageToOutput(outW_, outH_));
+        asked_.idle();
+    }
+    return !ahead_->idle() || ahead_->heldBytes() > 0 || asked_.tiersLeft();
 }
 
 void Renderer::finishAhead() {
@@ -148,11 +83,12 @@ void Renderer::finishAhead() {
         ahead_->finish();
         uploadMade();
         cache_.trim();
-    } while (makeAhead_ && aheadOrder_.nextTier([this](const ArtPart& part, const Matrix& m) { askAhead(part, m); }));
+    } while (makeAhead_ && asked_.nextTier());
 }
 
 Renderer::Stats Renderer::stats() const {
     Stats s = stats_;
+    s.rasterised += text_.made();
     s.cachedTextures = cache_.count();
     s.cachedBytes = cache_.bytes();
     return s;
@@ -166,16 +102,14 @@ void Renderer::render(const Clip& root, Rgba background) {
 
 void Renderer::draw(const Clip& root) {
     if (SDL_GetRendererOutputSize(sdl_, &outW_, &outH_) != 0 || outW_ <= 0 || outH_ <= 0) return;
-    scheduler_ = Engine::exists() ? &Engine::current().scheduler() : nullptr;
     // A frame turns only a little of the work made ahead into textures, so a busy screen keeps
     // its pace; an idle loop's pumpAhead takes the rest. What this frame shows is taken below.
     uploadMade(kUploadBytesPerFrame);
-    sharperReady_ = false;
-    stats_.standInsLastFrame = 0;
     cache_.beginFrame();
-    quads_.clear();
-    seen_.clear();
-    addClip(root, stageToOutput(outW_, outH_), Tint{}, Paint{}, false);
+    frame_.clear();
+    walkTree(root, stageToOutput(outW_, outH_), outW_, outH_, Engine::exists() ? &Engine::current().scheduler() : nullptr,
+             art_, text_, frame_);
+    std::vector<FrameQuad>& quads = frame_.quads;
     std::optional<size_t> cover = topmostCover();
     size_t first = cover.value_or(0);
     // Under a cover the background cannot show either.
@@ -187,222 +121,40 @@ void Renderer::draw(const Clip& root) {
     stats_.coveredLastFrame = first;
     stats_.quadsLastFrame = 0;
     // Everything this frame still lacks is shared out to the workers before any is waited for.
-    for (size_t i = first; i < quads_.size(); ++i) {
-        Quad& q = quads_[i];
-        if (!q.resolved && !cache_.contains(q.key) && !(q.moving && cache_.nearest(q.key.content, q.key.variant, q.key.w, q.key.h)))
+    for (size_t i = first; i < quads.size(); ++i) {
+        FrameQuad& q = quads[i];
+        if (!q.resolved && !cache_.contains(q.key) &&
+            !(q.moving && cache_.nearest(q.key.content, q.key.variant, q.key.w, q.key.h)) && !showsFirstInBands(q))
             ahead_->request(q.key, q.art->svg, q.art->width, q.art->height, true);
     }
     occluders_.clear();
-    for (size_t i = first; i < quads_.size(); ++i) {
-        resolve(quads_[i]);
-        if (replaces(quads_[i]))
-            if (auto r = exactRect(quads_[i])) occluders_.push_back({i, *r});
+    for (size_t i = first; i < quads.size(); ++i) {
+        resolve(quads[i]);
+        if (replaces(quads[i]))
+            if (auto r = exactRect(quads[i])) occluders_.add(i, *r);
     }
     stats_.hiddenLastFrame = 0;
-    for (size_t i = first; i < quads_.size(); ++i) drawQuad(quads_[i], i);
+    for (size_t i = first; i < quads.size(); ++i) drawQuad(quads[i], i);
     std::vector<AheadOrder::Shown> shown;
-    for (const Seen& s : seen_)
+    for (const SeenClip& s : frame_.seen)
         if (s.firstQuad >= first) shown.push_back({s.symbol, s.frame, s.m});
     if (Engine::exists())
         for (const auto& [name, e] : Engine::current().stage().expectedSoon())
             shown.push_back({e.symbol, 0, stageToOutput(outW_, outH_) * e.at});
-    aheadOrder_.frameDrawn(std::move(shown));
-    quads_.clear();
-    seen_.clear();
+    asked_.frameDrawn(std::move(shown));
+    frame_.clear();
     cache_.trim();
-}
-
-// --- the walk: the tree into quads ---
-
-void Renderer::addClip(const Clip& clip, const Matrix& parent, const Tint& parentTint, const Paint& paint,
-                       bool moving) {
-    if (!clip.visible) return;
-    Tint tint = parentTint * clip.tint;
-    if (tint.alpha <= 0) return;
-    Matrix m = parent * clip.transform.matrix();
-    moving = moving || (scheduler_ && scheduler_->scales(clip));
-    if (!moving && !paint.silhouette) seen_.push_back({clip.symbolPtr(), clip.currentFrame(), m, quads_.size()});
-    // A glow inside a glow pass would only thicken the outer one: drawn in normal passes only.
-    if (clip.glow && !paint.silhouette && !clip.glow->inner) {
-        addGlow(clip, m, tint, moving);
-        if (clip.glow->knockout) return;
-    }
-    addContents(clip, m, tint, paint, moving);
-}
-
-void Renderer::addContents(const Clip& clip, const Matrix& m, const Tint& tint, const Paint& paint, bool moving) {
-    // A clip that plays on towards a stop moves its parts' and children's transforms each frame;
-    // one that loops comes back to the same sizes, which are worth rasterising once.
-    moving = moving || (clip.isPlaying() && !clip.hasLooped());
-    const Symbol& sym = clip.symbol();
-    int frame = clip.currentFrame();
-    if (frame >= 1 && frame <= sym.frameCount())
-        for (const ArtPart& part : sym.frames[frame - 1].art)
-            addArt(part.art, m * part.transform.matrix(), tint * part.tint, paint, moving);
-    if (clip.isText()) addText(clip, m, tint, paint);
-    // Walked in place: drawing runs no scripts, so the list cannot change under the walk.
-    for (const ClipPtr& child : clip.children())
-        if (child) addClip(*child, m, tint, paint, moving);
-}
-
-void Renderer::addGlow(const Clip& clip, const Matrix& m, const Tint& tint, bool moving) {
-    const GlowFilter& g = *clip.glow;
-    double bx = std::max(0.0, g.blurX) * outW_ / kStageWidth;
-    double by = std::max(0.0, g.blurY) * outH_ / kStageHeight;
-    if (g.alpha <= 0 || (bx < 0.5 && by < 0.5)) return;
-    // The blur is approximated by stamping the silhouette on rings within the blur radius:
-    // near the shape many stamps overlap and the glow is solid; towards the rim fewer stamps
-    // cover a pixel and it fades out.
-    int rings = std::clamp(g.quality, 1, 4);
-    const int kDirections = 8;
-    int stamps = rings * kDirections;
-    // Along a straight edge about half the stamps reach a pixel next to the shape; the
-    // strength, like a multiplier of the blurred alpha, keeps the glow solid further out.
-    double perStamp = std::clamp(g.alpha * std::max(0.0, g.strength) * 2.0 / stamps, 0.0, 1.0);
-    Paint paint{true, g.color};
-    Tint stampTint = tint;
-    stampTint.alpha = tint.alpha * perStamp;
-    for (int ring = 1; ring <= rings; ++ring) {
-        double f = double(ring) / rings;
-        for (int d = 0; d < kDirections; ++d) {
-            double ang = (d + 0.5 * (ring % 2)) * 2 * M_PI / kDirections;
-            Matrix shifted = translation(std::cos(ang) * bx * f, std::sin(ang) * by * f) * m;
-            addContents(clip, shifted, stampTint, paint, moving);
-        }
-    }
-}
-
-bool Renderer::offOutput(const Matrix& m, double w, double h) const {
-    Rect r = m.mapRect({0, 0, w, h});
-    return !r.intersects({0, 0, double(outW_), double(outH_)});
-}
-
-void Renderer::addArt(const std::string& artId, const Matrix& m, const Tint& tint, const Paint& paint, bool moving) {
-    const ArtPicture* pic = art_.find(artId);
-    if (!pic || pic->width <= 0 || pic->height <= 0) return;
-    if (unitToByte(tint.alpha * (paint.silhouette ? paint.color.a / 255.0 : 1.0)) == 0) return;
-    if (offOutput(m, pic->width, pic->height)) return;
-    QuadPlacement q = placeQuad(m, pic->width, pic->height);
-    if (q.w < 0.25 || q.h < 0.25) return;
-    Quad quad;
-    quad.art = pic;
-    quad.key = {pic->content, paint.silhouette ? TextureKey::Silhouette : TextureKey::Art, rasterPx(q.w), rasterPx(q.h)};
-    quad.m = m;
-    quad.w = pic->width;
-    quad.h = pic->height;
-    quad.tint = tint;
-    quad.paint = paint;
-    quad.moving = moving;
-    quads_.push_back(quad);
-}
-
-const ArtPicture* Renderer::aheadPicture(const ArtPart& part, const Matrix& m, TextureKey& key) const {
-    const ArtPicture* pic = art_.find(part.art);
-    if (!pic || pic->width <= 0 || pic->height <= 0) return nullptr;
-    QuadPlacement q = placeQuad(m, pic->width, pic->height);
-    if (q.w < 0.25 || q.h < 0.25) return nullptr;
-    key = {pic->content, TextureKey::Art, rasterPx(q.w), rasterPx(q.h)};
-    return pic;
-}
-
-void Renderer::prepareExpected() {
-    if (!Engine::exists() || outW_ <= 0 || outH_ <= 0) return;
-    Stage& stage = Engine::current().stage();
-    for (const auto& [name, e] : stage.expectedSoon()) {
-        if (e.made || !e.symbol) continue;
-        bool made = true;
-        AheadOrder::firstFrame(*e.symbol, stageToOutput(outW_, outH_) * e.at, [&](const ArtPart& part, const Matrix& m) {
-            TextureKey key;
-            const ArtPicture* pic = aheadPicture(part, m, key);
-            if (!pic || cache_.contains(key)) return;
-            made = false;
-            ahead_->request(key, pic->svg, pic->width, pic->height, true);
-        });
-        if (made) stage.noteExpectedMade(name);
-    }
-}
-
-void Renderer::askAhead(const ArtPart& part, const Matrix& m) {
-    TextureKey key;
-    const ArtPicture* pic = aheadPicture(part, m, key);
-    if (!pic || cache_.contains(key) || ahead_->requested(key)) return;
-    // Made ahead only while the cache can keep it beside what it holds: past that, the work
-    // would push out textures about to be drawn.
-    if (cache_.bytes() + ahead_->heldBytes() + size_t(key.w) * size_t(key.h) * 4 > cache_.budgetBytes()) return;
-    ahead_->request(key, pic->svg, pic->width, pic->height);
-}
-
-void Renderer::addText(const Clip& clip, const Matrix& m, const Tint& tint, const Paint& paint) {
-    const TextStyle& style = *clip.symbol().text;
-    const std::string& text = clip.text();
-    // Longer text is never drawn: its layout would cost seconds and its raster gigabytes.
-    if (text.empty() || text.size() > kPackageBudget.textBytesPerField || !(style.sizePx > 0)) return;
-    QuadPlacement unit = placeQuad(m, 1, 1);
-    if (unit.pixelsPerUnitX <= 0 || unit.pixelsPerUnitY <= 0) return;
-    int fontPx = std::min(1024, int(std::lround(style.sizePx * unit.pixelsPerUnitY)));
-    if (fontPx < 2) return;
-    // The stage's stretch widens the glyphs as much as it widens everything else: a font with
-    // a wider horizontal resolution lays the line out at its drawn width.
-    int hdpi = std::clamp(int(std::lround(FontLibrary::kDpi * unit.pixelsPerUnitX / unit.pixelsPerUnitY)), 1,
-                          FontLibrary::kDpi * 16);
-    Rgba color = paint.silhouette ? Rgba{255, 255, 255, style.color.a} : style.color;
-    std::string desc = std::to_string(fontPx) + "|" + std::to_string(hdpi) + "|" + (style.bold ? "b" : "r") + "|" +
-                       std::to_string(int(style.align)) + "|" + std::to_string(color.r) + "," +
-                       std::to_string(color.g) + "," + std::to_string(color.b) + "," + std::to_string(color.a) +
-                       "|" + text;
-    TextureKey key{ArtLibrary::contentKey(desc), TextureKey::Text, fontPx, hdpi};
-    const TextureCache::Entry* entry = cache_.find(key);
-    if (!entry) {
-        SDL_Texture* made = nullptr;
-        if (TTF_Font* font = fonts_.font(style.bold, fontPx, hdpi)) {
-            TTF_SetFontWrappedAlign(font, ttfAlign(style.align));
-            SDL_Color c{color.r, color.g, color.b, color.a};
-            // Wrap length 0: lines break only where the text has a line break.
-            if (textFits(font, text)) made = upload(TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), c, 0));
-        }
-        entry = cache_.put(key, made);
-    }
-    SDL_Texture* tex = entry->texture;
-    if (!tex) return;
-    int tw = 0, th = 0;
-    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
-    // Back to the field's own units, where the box is laid out.
-    double lw = tw / unit.pixelsPerUnitX, lh = th / unit.pixelsPerUnitY;
-    double x0 = 0;
-    if (style.align == TextAlign::Center) x0 = (style.boxW - lw) / 2;
-    if (style.align == TextAlign::Right) x0 = style.boxW - lw;
-    double y0 = (style.boxH - lh) / 2;
-    Matrix tm = m * translation(x0, y0);
-    if (offOutput(tm, lw, lh)) return;
-    Quad quad;
-    quad.key = key;
-    quad.m = tm;
-    quad.w = lw;
-    quad.h = lh;
-    quad.tint = tint;
-    quad.paint = paint;
-    quad.resolved = true;
-    quad.texture = tex;
-    quads_.push_back(quad);
 }
 
 // --- textures ---
 
 SDL_Texture* Renderer::upload(SDL_Surface* surface) {
     if (!surface) return nullptr;
-    SDL_Texture* t = SDL_CreateTextureFromSurface(sdl_, surface);
-    SDL_FreeSurface(surface);
-    if (t) {
-        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-        // Only a picture drawn from another size's raster (while its scale is animated) or a
-        // rotated one is filtered at all.
-        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-    }
     ++stats_.rasterised;
-    return t;
+    return textureFromSurface(sdl_, surface);
 }
 
-void Renderer::resolve(Quad& q) {
+void Renderer::resolve(FrameQuad& q) {
     if (q.resolved) return;
     q.resolved = true;
     const TextureCache::Entry* entry = cache_.find(q.key);
@@ -415,125 +167,60 @@ void Renderer::resolve(Quad& q) {
         entry = cache_.nearest(q.key.content, q.key.variant, q.key.w, q.key.h);
         if (!entry) return;
     }
-    if (!entry && progressive_ && q.art) {
-        if (const StandIn* s = standIn(q)) {
-            ++stats_.standInsLastFrame;
-            q.texture = s->texture;
-            q.opaque = s->opaque && s->key == q.key;
-            return;
-        }
-    }
+    if (!entry && showsFirstInBands(q)) entry = rasteriseInBands(q);
     if (!entry) {
         ArtRasteriser::Made m;
-        if (!ahead_->take(q.key, m)) {
-            m.surface = rasteriseArt(q.art->svg, q.art->width, q.art->height, q.key.w, q.key.h,
-                                     q.key.variant == TextureKey::Silhouette);
-            m.opaque = surfaceIsOpaque(m.surface);
-        }
+        if (!ahead_->take(q.key, m)) m = ahead_->makeHere(q.key, q.art->svg, q.art->width, q.art->height);
         entry = cache_.put(q.key, upload(m.surface), m.opaque);
-        if (!standIns_.empty()) dropStandIns([&](const TextureKey& k) { return k == q.key; });
     }
     q.texture = entry->texture;
     q.opaque = entry->opaque && entry->key == q.key;
 }
 
-const Renderer::StandIn* Renderer::standIn(const Quad& q) {
+bool Renderer::showsFirstInBands(const FrameQuad& q) {
     const TextureKey& k = q.key;
-    auto it = standIns_.find(k);
-    // Made by now (or never asked for, its art having left meanwhile): the exact one is taken.
-    if (ahead_->ready(k) || (it != standIns_.end() && !ahead_->requested(k))) {
-        if (it != standIns_.end()) dropStandIns([&](const TextureKey& s) { return s == k; });
-        return nullptr;
-    }
-    if (it != standIns_.end()) return &it->second;
-    // A picture whose scale is animated draws from a stand-in of another of its sizes, as it
-    // would from another size's raster: one stand-in a picture, however many sizes it passes.
-    if (q.moving)
-        for (const auto& [key, other] : standIns_)
-            if (key.content == k.content && key.variant == k.variant) return &other;
-    if (int64_t(k.w) * k.h <= kProgressivePx || q.art->svg.size() > kStandInSvgBytes ||
-        cache_.nearest(k.content, k.variant, k.w, k.h))
-        return nullptr;
-    // A worker starts on the exact raster while the stand-in is made beside it.
-    ahead_->request(k, q.art->svg, q.art->width, q.art->height, true);
-    StandIn made;
-    made.key = k;
-    made.texture = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, k.w, k.h);
-    PixelTarget target;
-    bool drawn = false;
-    // Drawn straight into the texture's own pixels (with the software renderer there is no
-    // copy at all).
-    if (made.texture && SDL_LockTexture(made.texture, nullptr, &target.pixels, &target.pitch) == 0) {
-        drawn = rasteriseArtInBands(q.art->svg, q.art->width, q.art->height, k.w, k.h,
-                                    k.variant == TextureKey::Silhouette, standInThreads(), target, made.opaque);
-        SDL_UnlockTexture(made.texture);
-    }
-    if (!drawn) {
-        // Unreadable at any size (the exact attempt records it), or no texture to be had.
-        if (made.texture) SDL_DestroyTexture(made.texture);
-        return nullptr;
-    }
-    SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(made.texture, SDL_ScaleModeLinear);
+    return bandedFirstShows_ && q.art && worthBanding(*q.art, k) && !ahead_->ready(k) &&
+           !cache_.nearest(k.content, k.variant, k.w, k.h);
+}
+
+const TextureCache::Entry* Renderer::rasteriseInBands(const FrameQuad& q) {
+    // Made here: a worker that has not begun it never will. One that has is let finish, and
+    // what it makes is thrown away.
+    ahead_->withdraw(q.key);
+    bool opaque = false;
+    // Unreadable at any size (the whole attempt that follows records it), or no texture to be
+    // had: null.
+    SDL_Texture* texture = bandedTexture(sdl_, *q.art, q.key, opaque);
+    if (!texture) return nullptr;
     ++stats_.rasterised;
-    ++stats_.standInsMade;
-    return &(standIns_[k] = made);
+    ++stats_.madeInBands;
+    return cache_.put(q.key, texture, opaque);
 }
 
 // --- covers ---
 
-bool Renderer::coversOutput(Quad& q) {
-    if (q.paint.silhouette || !q.art || !(q.tint == Tint{}) || !upright(q.m)) return false;
-    SDL_Rect r = pixelRect(q.m, q.key.w, q.key.h);
-    if (r.x > 0 || r.y > 0 || r.x + r.w < outW_ || r.y + r.h < outH_) return false;
-    resolve(q);
-    return q.texture && q.opaque;
-}
-
 std::optional<size_t> Renderer::topmostCover() {
-    for (size_t i = quads_.size(); i-- > 0;)
-        if (coversOutput(quads_[i])) return i;
+    for (size_t i = frame_.quads.size(); i-- > 0;) {
+        FrameQuad& q = frame_.quads[i];
+        if (!placedOverTheOutput(q, outW_, outH_)) continue;
+        resolve(q);
+        if (q.texture && q.opaque) return i;
+    }
     return std::nullopt;
 }
 
 // --- drawing ---
 
-std::optional<SDL_Rect> Renderer::exactRect(const Quad& q) const {
-    if (!q.texture || !upright(q.m)) return std::nullopt;
-    int tw = 0, th = 0;
-    SDL_QueryTexture(q.texture, nullptr, nullptr, &tw, &th);
-    if (tw != rasterPx(q.w * q.m.a) || th != rasterPx(q.h * q.m.d)) return std::nullopt;
-    return pixelRect(q.m, tw, th);
-}
-
-bool Renderer::replaces(const Quad& q) const { return q.opaque && !q.paint.silhouette && q.tint == Tint{}; }
-
-void Renderer::drawQuad(const Quad& q, size_t index) {
+void Renderer::drawQuad(const FrameQuad& q, size_t index) {
     if (!q.texture) return;
     SDL_Texture* texture = q.texture;
     uint8_t alpha = unitToByte(q.tint.alpha * (q.paint.silhouette ? q.paint.color.a / 255.0 : 1.0));
     if (alpha == 0) return;
     std::optional<SDL_Rect> exact = exactRect(q);
     // Where it lands, and the opaque picture above it that hides most of that.
-    SDL_Rect bounds;
-    if (exact) {
-        bounds = *exact;
-    } else {
-        Rect r = q.m.mapRect({0, 0, q.w, q.h});
-        int x0 = wholePixel(r.x) - 1, y0 = wholePixel(r.y) - 1;
-        bounds = {x0, y0, -wholePixel(-(r.x + r.w)) + 1 - x0, -wholePixel(-(r.y + r.h)) + 1 - y0};
-    }
-    const SDL_Rect* hider = nullptr;
-    int64_t hidden = 0;
-    for (const Occluder& o : occluders_) {
-        SDL_Rect overlap;
-        if (o.index <= index || !SDL_IntersectRect(&bounds, &o.rect, &overlap)) continue;
-        if (int64_t(overlap.w) * overlap.h > hidden) {
-            hidden = int64_t(overlap.w) * overlap.h;
-            hider = &o.rect;
-        }
-    }
-    if (hider && hidden == int64_t(bounds.w) * bounds.h) {
+    const SDL_Rect bounds = pixelsTouched(q, exact);
+    const Occluders::Hider hider = occluders_.above(index, bounds);
+    if (hider.rect && hider.pixels == int64_t(bounds.w) * bounds.h) {
         ++stats_.hiddenLastFrame;
         return;
     }
@@ -548,25 +235,15 @@ void Renderer::drawQuad(const Quad& q, size_t index) {
         // will stand. An opaque one drawn untinted replaces what is under it, so it is not
         // even blended (many times faster in software).
         SDL_SetTextureBlendMode(texture, replaces(q) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_Rect pieces[4];
-        int n = 0;
-        if (!hider) {
-            pieces[n++] = *exact;
-        } else {
-            SDL_Rect h;
-            SDL_IntersectRect(&*exact, hider, &h);
-            const SDL_Rect& r = *exact;
-            pieces[n++] = {r.x, r.y, r.w, h.y - r.y};                                  // above
-            pieces[n++] = {r.x, h.y + h.h, r.w, r.y + r.h - (h.y + h.h)};              // below
-            pieces[n++] = {r.x, h.y, h.x - r.x, h.h};                                  // left
-            pieces[n++] = {h.x + h.w, h.y, r.x + r.w - (h.x + h.w), h.h};              // right
-        }
-        for (int i = 0; i < n; ++i) {
-            const SDL_Rect& d = pieces[i];
-            if (d.w <= 0 || d.h <= 0) continue;
+        auto copy = [&](const SDL_Rect& d) {
+            if (d.w <= 0 || d.h <= 0) return;
             SDL_Rect src{d.x - exact->x, d.y - exact->y, d.w, d.h};
             SDL_RenderCopy(sdl_, texture, &src, &d);
-        }
+        };
+        if (!hider.rect)
+            copy(*exact);
+        else
+            for (const SDL_Rect& part : partsAround(*exact, *hider.rect)) copy(part);
         return;
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);

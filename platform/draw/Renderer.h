@@ -1,6 +1,7 @@
 #pragma once
 // Draws the display tree onto an SDL_Renderer. The window and the headless backend both use
-// this one path, so a headless screenshot shows exactly what a player sees.
+// this one path, so a headless screenshot shows what a player sees (to the rounding of a
+// window's first show in bands, below).
 //
 // The 800 x 480 stage is stretched to the whole output without keeping its aspect ratio. Art
 // is rasterised from SVG at the exact pixel size it is drawn at, stretch included, into
@@ -14,45 +15,46 @@
 // it showed. A frame that needs a raster nobody has made yet makes it at once, sharing the
 // work with the workers.
 //
-// A window may ask for progressive first shows: a large picture that has no raster at any
-// size yet is then rasterised at once at its size in bands, on several threads (a stand-in
-// that may differ from the exact raster by rounding on the edges of shapes), while a worker
-// makes the exact one; sharperReady() tells the loop when to draw again. Off by default, so a
-// headless drawing never depends on the workers' timing.
+// A window may ask for first shows in bands: a large picture that has no raster at any size
+// yet is then rasterised at once at its size in bands, on several threads, and that raster is
+// the picture's own, drawn for as long as it shows (no worker makes it again). Each band is
+// drawn through a view box of its own, so it may differ from a raster made whole by rounding
+// on the edges of shapes. Off by default, so a headless drawing is made whole, whichever
+// thread makes it, and never depends on the workers' timing.
 //
-// A frame is drawn in two passes: the tree is walked into a list of quads (each clip's own
-// frame's art first, then its children in order; transforms compose parent after child and
-// tints multiply), then the list is drawn from its topmost opaque quad that covers the whole
-// output, since nothing under that can show; a quad wholly inside an opaque picture drawn
-// above it is left out, and one partly under it is copied only around it. The outer glow,
-// which the SVG loader cannot draw, is built here from the clip's own textures as a
-// silhouette.
+// A frame is drawn in passes, each a file of this folder: the tree is walked into a list of
+// quads (TreeWalk.h: glows from GlowStamps.h, text lines from TextLines.h); the topmost opaque
+// quad that covers the whole output is found, since nothing under it can show, and what the
+// other opaque pictures hide is worked out (Covers.h); the quads left get their textures here,
+// from the cache, the workers (ArtRasteriser.h) or made at once (in bands: BandedTexture.h);
+// they are copied onto the output; and what the frame's clips can show next is asked for ahead
+// by the loop's idle passes (AheadRequests.h).
 #include <SDL.h>
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "platform/display/Clip.h"
-#include "platform/art/FontLibrary.h"
-#include "platform/draw/AheadOrder.h"
+#include "platform/draw/AheadRequests.h"
+#include "platform/draw/Covers.h"
+#include "platform/draw/FrameQuad.h"
+#include "platform/draw/TextLines.h"
 #include "platform/draw/TextureCache.h"
 
 namespace mk {
 
-struct ArtPicture;
 class ArtLibrary;
 class ArtRasteriser;
-class Scheduler;
 
 class Renderer {
 public:
     // Draws the pictures of `art`. Owns neither; the Renderer must be destroyed before both.
-    Renderer(SDL_Renderer* sdl, ArtLibrary& art);
+    // `onAheadReady` is called from a worker thread when a raster made ahead is ready for
+    // pumpAhead.
+    Renderer(SDL_Renderer* sdl, ArtLibrary& art, std::function<void()> onAheadReady = {});
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
@@ -67,8 +69,7 @@ public:
     // drawn next is asked for ahead again.
     void clearCache() {
         cache_.clear();
-        aheadOrder_.forget();
-        dropStandIns([](const TextureKey&) { return true; });
+        asked_.forget();
     }
     void setCacheBudgetBytes(size_t bytes) { cache_.setBudgetBytes(bytes); }
 
@@ -83,22 +84,16 @@ public:
     void finishAhead();
     // Off: nothing is rasterised before a frame needs it (to measure what making ahead costs).
     void setMakeAhead(bool on) { makeAhead_ = on; }
-    // Large pictures shown for the first time are drawn from a stand-in made in bands until
-    // their exact raster is made (see above).
-    void setProgressive(bool on) { progressive_ = on; }
-    // An exact raster has become a texture since the last frame for a picture that frame drew
-    // from a stand-in: the next frame would show it as it is.
-    bool sharperReady() const { return sharperReady_; }
-    // Called from a worker thread when a raster made ahead is ready for pumpAhead.
-    void setOnAheadReady(std::function<void()> f);
+    // Large pictures shown for the first time are rasterised in bands on several threads
+    // (see above).
+    void setBandedFirstShows(bool on) { bandedFirstShows_ = on; }
 
     struct Stats {
         uint64_t rasterised = 0;    // SVG pictures and text lines turned into textures so far
+        uint64_t madeInBands = 0;   // of those, first shows rasterised in bands on several threads
         uint64_t quadsLastFrame = 0;
         uint64_t coveredLastFrame = 0;  // quads left out under an opaque cover of the whole output
         uint64_t hiddenLastFrame = 0;   // quads left out inside an opaque picture drawn above them
-        uint64_t standInsLastFrame = 0;  // pictures drawn from a stand-in awaiting their exact raster
-        uint64_t standInsMade = 0;       // stand-ins made so far
         size_t cachedTextures = 0;
         size_t cachedBytes = 0;
     };
@@ -107,72 +102,16 @@ public:
     SDL_Renderer* sdl() const { return sdl_; }
 
 private:
-    // How a subtree is drawn: in its own colours, or as a one-colour silhouette (a glow pass).
-    struct Paint {
-        bool silhouette = false;
-        Rgba color;
-    };
-    // One textured quad of the frame: a w x h rectangle of local units under `m` (local units
-    // to output pixels), drawn from a texture made for it at `key`'s pixel size.
-    struct Quad {
-        const ArtPicture* art = nullptr;  // null for a text line, whose texture is known at once
-        TextureKey key;
-        Matrix m;
-        double w = 0, h = 0;
-        Tint tint;
-        Paint paint;
-        bool moving = false;  // its scale is being animated: any raster of it will do for now
-        bool resolved = false;
-        SDL_Texture* texture = nullptr;
-        bool opaque = false;
-    };
-
-    void addClip(const Clip& clip, const Matrix& parent, const Tint& parentTint, const Paint& paint, bool moving);
-    void addContents(const Clip& clip, const Matrix& m, const Tint& tint, const Paint& paint, bool moving);
-    void addGlow(const Clip& clip, const Matrix& m, const Tint& tint, bool moving);
-    void addArt(const std::string& artId, const Matrix& m, const Tint& tint, const Paint& paint, bool moving);
-    // Asks for the raster of one picture of a timeline, placed under `m`, if there is room.
-    void askAhead(const ArtPart& part, const Matrix& m);
-    // The picture of `part` and the key of its raster under `m`; null when nothing is drawn.
-    const ArtPicture* aheadPicture(const ArtPart& part, const Matrix& m, TextureKey& key) const;
-    // Marks the expected pictures whose first frame is all made, and asks at once for what
-    // the others still lack: a screen waits for them.
-    void prepareExpected();
-    void addText(const Clip& clip, const Matrix& m, const Tint& tint, const Paint& paint);
-    bool offOutput(const Matrix& m, double w, double h) const;
-
     // Finds (or makes) the texture of a quad.
-    void resolve(Quad& q);
-    // A texture drawn in place of a picture's exact raster while a worker makes that.
-    struct StandIn {
-        TextureKey key;  // the exact raster's
-        SDL_Texture* texture = nullptr;
-        bool opaque = false;
-    };
-    // For a progressive first show: the stand-in to draw `q` from while its exact raster is
-    // made by a worker (made now if need be), or null to make the exact one.
-    const StandIn* standIn(const Quad& q);
-    template <class Pred>
-    void dropStandIns(Pred&& which) {
-        for (auto it = standIns_.begin(); it != standIns_.end();) {
-            if (!which(it->first)) {
-                ++it;
-                continue;
-            }
-            SDL_DestroyTexture(it->second.texture);
-            it = standIns_.erase(it);
-        }
-    }
+    void resolve(FrameQuad& q);
+    // A first show to rasterise in bands: large, and no raster of it at any size made yet.
+    bool showsFirstInBands(const FrameQuad& q);
+    // Rasterises `q`'s picture in bands into a texture of the cache; null when it cannot.
+    const TextureCache::Entry* rasteriseInBands(const FrameQuad& q);
     // The topmost opaque quad that covers the whole output: nothing under it can show.
     std::optional<size_t> topmostCover();
-    bool coversOutput(Quad& q);
     // Draws quad `index` of the list, leaving out what an opaque quad above it will hide.
-    void drawQuad(const Quad& q, size_t index);
-    // The whole-pixel rectangle of a quad copied 1 : 1 from a raster of its size; nullopt
-    // when it is turned, mirrored or drawn from another size's raster.
-    std::optional<SDL_Rect> exactRect(const Quad& q) const;
-    // Opaque and untinted: it replaces what is under it.
-    bool replaces(const Quad& q) const;
+    void drawQuad(const FrameQuad& q, size_t index);
     SDL_Texture* upload(SDL_Surface* surface);
     // Turns rasters made ahead into textures, up to `maxBytes` of them.
     void uploadMade(size_t maxBytes = SIZE_MAX);
@@ -180,37 +119,17 @@ private:
     SDL_Renderer* sdl_;
     ArtLibrary& art_;
     TextureCache cache_;
-    FontLibrary fonts_;
+    TextLines text_{sdl_, cache_};
     int watchToken_ = 0;
     int outW_ = 0, outH_ = 0;
     std::optional<Rgba> clearTo_;  // render() clears to it unless a cover hides it
-    const Scheduler* scheduler_ = nullptr;  // of the engine whose tree is drawn, for scale tweens
-    std::vector<Quad> quads_;
-    // The quads of this frame copied 1 : 1 that replace what is under them.
-    struct Occluder {
-        size_t index;
-        SDL_Rect rect;
-    };
-    std::vector<Occluder> occluders_;
+    FrameList frame_;
+    Occluders occluders_;
     Stats stats_;
     std::unique_ptr<ArtRasteriser> ahead_;
-    // Clips seen in this frame's walk whose symbols may want rasters made ahead, with where
-    // their quads start in the list (those under a cover are left alone).
-    struct Seen {
-        SymbolPtr symbol;
-        int frame;
-        Matrix m;
-        size_t firstQuad;
-    };
-    std::vector<Seen> seen_;
-    // What the last frame showed, to be made ahead tier by tier; forgotten when a level's art goes.
-    AheadOrder aheadOrder_;
+    AheadRequests asked_;
     bool makeAhead_ = true;
-    bool progressive_ = false;
-    // Stand-ins of pictures whose exact rasters a worker makes, by the exact raster's key. A
-    // stand-in goes when that raster becomes a texture, or when its art goes.
-    std::map<TextureKey, StandIn> standIns_;
-    bool sharperReady_ = false;
+    bool bandedFirstShows_ = false;
 };
 
 }  // namespace mk
