@@ -8,6 +8,7 @@
 
 #include "platform/package/LevelPackage.h"
 #include "platform/package/PackageSignature.h"
+#include "platform/package/VerifiedPackageFetch.h"
 #include "tools/FileBytes.h"
 #include "tools/KeyFiles.h"
 #include "tools/LevelPublisher.h"
@@ -140,6 +141,30 @@ TEST_F(LevelToolsTest, PublisherSignsEachLevelForItsNumberAndSkipsMissingRooms) 
     auto problems = checkPackageFile(options.outputDir / "level19.mkl", check);
     ASSERT_EQ(problems.size(), 1u);
     EXPECT_NE(problems[0].find("level19.mkl.sig: signature: does not match"), std::string::npos) << problems[0];
+}
+
+// The game reads a signature file only up to VerifiedPackageFetch::kMaxSignatureBytes: one the
+// game would refuse for its length is refused by the checker too, however sound its digits.
+TEST_F(LevelToolsTest, CheckerRefusesASignatureFileLongerThanTheGameReads) {
+    const fs::path level = packRoom("game1").parent_path() / "level11.mkl";
+    fs::rename(root / "packed" / "game1.mkl", level);
+    auto keys = generateSigningKeyPair();
+    ASSERT_TRUE(keys);
+    const std::string bytes = *readFileBytes(level);
+    auto signature = signPackage(keys->secretKeyHex, 11, bytesOf(bytes));
+    ASSERT_TRUE(signature);
+    CheckOptions check;
+    check.publicKeyHex = keys->publicKeyHex;
+    write(fs::path(level.string() + ".sig"), *signature + "\n");
+    EXPECT_TRUE(checkPackageFile(level, check).empty());
+    write(fs::path(level.string() + ".sig"),
+          *signature + std::string(VerifiedPackageFetch::kMaxSignatureBytes, ' ') + "\n");
+    auto problems = checkPackageFile(level, check);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems[0].find("level11.mkl.sig: "), std::string::npos) << problems[0];
+    EXPECT_NE(problems[0].find("over the limit of " + std::to_string(VerifiedPackageFetch::kMaxSignatureBytes)),
+              std::string::npos)
+        << problems[0];
 }
 
 TEST_F(LevelToolsTest, PublisherRefusesABrokenPackedRoom) {

@@ -87,3 +87,25 @@ TEST_F(WhenPictureMade, AWaitEndsWhenTheLoadIsGivenUpOrTooSlow) {
         EXPECT_TRUE(stage.expectedSoon().empty()) << c.what;
     }
 }
+
+TEST_F(WhenPictureMade, AWaitGivenUpLeavesTheNextWaitUnderItsNameItsPicture) {
+    stage.setExpectedPicturesMade(true);  // nothing draws: the test marks the picture made
+    SymbolPtr next = [] {
+        auto s = makeSymbol("next title");
+        s->frames[0].art.push_back({"wpm/title", Transform{}, Tint{}});
+        return s;
+    }();
+    int nextAttached = 0;
+    wait();
+    whenPictureMade("title", next, Matrix{}, [] { return true; }, [&] { ++nextAttached; }, 60'000);
+    wanted = false;  // the first load is given up after the next one began waiting
+    engine.tick(0);
+    EXPECT_EQ(attached, 0);
+    ASSERT_EQ(stage.expectedSoon().count("title"), 1u) << "the next wait's picture was forgotten";
+    EXPECT_EQ(stage.expectedSoon().at("title").symbol, next);
+    stage.noteExpectedMade("title");
+    engine.tick(0);
+    EXPECT_EQ(nextAttached, 1);
+    EXPECT_FALSE(engine.hasPollers());
+    EXPECT_TRUE(stage.expectedSoon().empty());
+}

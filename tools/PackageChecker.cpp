@@ -6,6 +6,7 @@
 #include "platform/art/ArtLibrary.h"
 #include "platform/package/PackageSignature.h"
 #include "platform/package/UntrustedText.h"
+#include "platform/package/VerifiedPackageFetch.h"
 #include "platform/package/Version.h"
 #include "tools/FileBytes.h"
 
@@ -40,7 +41,8 @@ std::vector<std::string> checkPackageFile(const fs::path& file, const CheckOptio
         fs::path sigFile = file;
         sigFile += ".sig";
         std::optional<int32_t> level = options.level ? options.level : levelFromFileName(file);
-        auto signature = readFileBytes(sigFile, &error);
+        // No more of it than the game reads: a longer one fails its download.
+        auto signature = readFileBytes(sigFile, &error, VerifiedPackageFetch::kMaxSignatureBytes);
         if (!level) {
             problems.push_back(where + "signature: no level number given and none in the file name");
         } else if (!signature) {

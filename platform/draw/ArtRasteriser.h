@@ -37,9 +37,10 @@ public:
 
     // `threads` workers (0: none, every raster is made by whoever takes it). Surfaces made and
     // not yet taken hold at most `budgetBytes`; a request past that is left for later.
-    // `onMade` is called from a worker thread each time a raster is made (a window loop that
-    // sleeps may want to wake up and turn it into a texture); it is fixed before any worker
-    // starts, so the workers read it without the lock.
+    // `onMade` is called each time a raster is made (a window loop that sleeps may want to wake
+    // up and turn it into a texture), with the lock let go: from a worker, or from the thread
+    // that made a queued raster itself in take() or finish(), so it must be safe from any
+    // thread. It is fixed before any worker starts, so the workers read it without the lock.
     ArtRasteriser(int threads, size_t budgetBytes, std::function<void()> onMade = {}, Maker maker = {});
     ~ArtRasteriser();
     ArtRasteriser(const ArtRasteriser&) = delete;

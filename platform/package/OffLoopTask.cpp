@@ -13,14 +13,17 @@ std::shared_ptr<OffLoopTask> OffLoopTask::start(Engine& engine, std::function<vo
     task->done_ = std::move(done);
     // The thread holds no share of the task: the task's last owner waits for the thread.
     OffLoopTask* raw = task.get();
+    // Shared, not copied: what the work holds (a package's bytes) is not copied on the loop
+    // thread, and is still here to run on it should no thread be had.
+    auto job = std::make_shared<std::function<void()>>(std::move(work));
     try {
-        task->thread_ = std::thread([raw, work, &engine] {
-            work();
+        task->thread_ = std::thread([raw, job, &engine] {
+            (*job)();
             raw->finished_ = true;
             engine.wake();
         });
     } catch (const std::system_error&) {
-        work();
+        (*job)();
         task->finished_ = true;
     }
     engine.addPoller([task] { return task->poll(); });

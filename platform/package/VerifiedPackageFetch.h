@@ -33,7 +33,10 @@ struct FetchRequest {
     std::string packageLocation;  // file path or http(s) address of the package
     std::string publicKeyHex;     // the publisher's key the app ships
     SignaturePolicy signature = SignaturePolicy::Required;
-    RoomValidator validateRoom;   // empty: any room object is accepted
+    // Empty: any room object is accepted. It runs on the check's own thread, and may still be
+    // running after the fetch is cancelled or destroyed: what it captures must be its own (or
+    // outlive the engine) and must not be touched by the loop thread meanwhile.
+    RoomValidator validateRoom;
 };
 
 struct FetchCallbacks {
