@@ -79,6 +79,9 @@ TEST(LevelPackage, RoomValidatorDecidesAndItsReasonIsPassedOn) {
         return std::nullopt;
     };
     EXPECT_FALSE(parseLevelPackage(text, throwing).ok());
+    // Nor does one that throws something that is not an exception class.
+    RoomValidator throwingAnInt = [](const nlohmann::json&) -> std::optional<std::string> { throw 7; };
+    EXPECT_FALSE(parseLevelPackage(text, throwingAnInt).ok());
 }
 
 // A wrong value is named by its kind, or cut short, never written out: a value of megabytes or

@@ -57,6 +57,8 @@ ParsedPackage fromDocument(nlohmann::json& doc, const RoomValidator& validate) {
             if (auto problem = validate(*room)) return failure("room: " + *problem);
         } catch (const std::exception& e) {
             return failure(std::string("room: ") + e.what());
+        } catch (...) {
+            return failure("room: the validator failed");
         }
     }
     package.room = std::move(*room);

@@ -89,6 +89,9 @@ void VerifiedPackageFetch::onPackage(std::vector<uint8_t> bytes) {
             *parsed = parseLevelPackage(bytes, validate);
         } catch (const std::exception& e) {
             *parsed = {std::nullopt, std::string("the package could not be read: ") + e.what()};
+        } catch (...) {
+            // The work runs on a thread of its own, where an escaping exception ends the game.
+            *parsed = {std::nullopt, "the package could not be read"};
         }
     };
     check_ = OffLoopTask::start(engine_, std::move(work), [this, parsed] { onChecked(std::move(*parsed)); });
